@@ -29,6 +29,12 @@ void GFXmodem::SetStatus(int status)
     monitor_.ReportStatus(status);
 }
 
+void GFXmodem::SetLost()
+{
+    if (Status().status == XM_OK)
+        SetStatus(XM_PORT_LOST);
+}
+
 int GFXmodem::Initialize()
 {
     std::string name = Status().fileName;
@@ -49,6 +55,8 @@ int GFXmodem::ReadByteMs(int64_t ms)
     int c = serial_.ReadChar(ms);
     if (c >= 0)
         lastByteMs_ = platform::Clock::NowMs();
+    else if (c == GF_READ_FAILED)
+        SetLost();
     return c;
 }
 
@@ -101,6 +109,10 @@ bool GFXmodem::Purge()
             break;
         const int c =
             serial_.ReadChar(std::max<int64_t>(0, std::min({nextLookMs_ - now, end - now, lastByte + quiet - now})));
+        if (c == GF_READ_FAILED) {
+            SetLost();
+            return false;
+        }
         if (c >= 0) {
             lastByte = platform::Clock::NowMs();
             cans = c == kCan ? cans + 1 : 0;
@@ -144,6 +156,8 @@ int GFXmodem::AwaitByte(double seconds)
         // the window frozen and Cancel unseen.
         const int64_t wait = std::min(end, nextLookMs_) - platform::Clock::NowMs();
         const int c = ReadByteMs(std::max<int64_t>(wait, 0));
+        if (Status().status != XM_OK)
+            return -1;  // the port is lost
         if (!LookWhenDue())
             return -1;
         if (c >= 0)
@@ -184,7 +198,7 @@ int GFXmodem::TakeFirstCharacter(int c)
     case kCan: {
         const int next = AwaitByte(kCharSeconds);
         if (Status().status != XM_OK)
-            return 0;
+            return 0;  // the port is lost, or the wait ended the transfer
         if (next == kCan) {
             SetStatus(XM_REMOTE_CANCEL);
             return 0;
@@ -285,7 +299,7 @@ int GFXmodem::VerifyChecksum()
 int GFXmodem::SendACK()
 {
     if (serial_.WriteChar(kAck) != 0) {
-        SetStatus(XM_ACK_FAILED);
+        SetStatus(serial_.IsLost() ? XM_PORT_LOST : XM_ACK_FAILED);
         return 0;
     }
     return 1;
@@ -295,7 +309,7 @@ int GFXmodem::SendNAK(bool plain)
 {
     const int c = !plain && !started_ && crc_ ? 'C' : kNak;
     if (serial_.WriteChar(c) != 0) {
-        SetStatus(XM_NAK_FAILED);
+        SetStatus(serial_.IsLost() ? XM_PORT_LOST : XM_NAK_FAILED);
         return 0;
     }
     return 1;

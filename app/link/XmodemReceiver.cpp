@@ -62,8 +62,10 @@ int XmodemReceiver::ReceiveLoop()
                     break;
                 }
             }
-            if (Status().transferKind < 3 && !SendACK())
+            if (Status().transferKind < 3 && !SendACK()) {
+                Cleanup();
                 return Status().status;
+            }
             monitor_.ReportStatus(XM_OK);
             break;
         case FIRST_EOT:

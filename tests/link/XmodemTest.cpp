@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <functional>
@@ -119,6 +120,10 @@ protected:
             return r;
         return link_.RunDownload(file_);
     }
+
+    // Runs the download, whose sender pulls the cable: the transfer ends at
+    // once with its own code, without a box and without spending CPU time.
+    void ExpectLostAtOnce();
 
     // A download that the user cancels through the pump hook; when it
     // returned. The hook is cleared.
@@ -352,13 +357,9 @@ TEST_F(XmodemTest, ALoneEotFollowedBySilenceEndsOnlyAWholeMeasurement)
         sender_.loneEotBeforeBlock = c.eotBeforeBlock;
         sender_.noiseSilenceMs = static_cast<int>(comm::AnswerMs(c.silenceSeconds));
         j57_.application = c.application ? c.application : "";
+        j57_.applicationLost = !c.application;
         j57_.expectedSize = c.size ? c.size : "";
-        sim_.On("R180", [&c](const std::string&) {
-            return c.application ? std::optional<std::string>(c.application) : std::nullopt;
-        });
-        sim_.On("R182", [&c](const std::string&) {
-            return c.size ? std::optional<std::string>(c.size) : std::nullopt;
-        });
+        j57_.expectedSizeLost = !c.size;
         DownloadMonitor monitor(&progress_);
         ASSERT_EQ(link_.StartDownload(&monitor), 0) << c.name;
         if (c.code != 0)
@@ -793,6 +794,84 @@ TEST(XmodemAgainstSx, NoiseEotInPlaceOfAHeaderDoesNotCutTheFile)
     EXPECT_EQ(SxPeer().Transfer(payload, got, [](size_t index, int byte) { return index == 133 ? 0x04 : byte; }), 0);
     ASSERT_GE(got.size(), payload.size());
     EXPECT_EQ(got.substr(0, payload.size()), payload);
+}
+
+// The port goes away between blocks (an adapter pulled out): the transfer
+// ends at once with its own code and without a box, since the download
+// command tells the loss with the port's name; the dead line costs no CPU.
+TEST_F(XmodemTest, APulledSenderEndsTheTransferAtOnce)
+{
+    Fresh();
+    sender_.payload = AllBytes(128 * 5);
+    sender_.hangupBeforeBlock = 3;
+    ExpectLostAtOnce();
+}
+
+// The same in every other wait of the receive steps.
+struct LostCase {
+    const char* name;
+    std::function<void(sim::XmodemSender&)> fault;
+};
+
+void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
+
+class XmodemLostTest : public XmodemTest, public ::testing::WithParamInterface<LostCase> {};
+
+TEST_P(XmodemLostTest, APulledSenderEndsEveryWaitAtOnce)
+{
+    // At the instrument's own timing: a wait that ran on would take longer
+    // than the bound for ending at once.
+    comm::ScopedTimeScale instrumentTime(1.0);
+    Fresh();
+    sender_.payload = AllBytes(128 * 5);
+    GetParam().fault(sender_);
+    ExpectLostAtOnce();
+}
+
+const LostCase kLostCases[] = {
+    {"InABlocksData", [](sim::XmodemSender& s) { s.hangupInBlock = 2; }},
+    {"WhileABadBlockIsDiscarded",
+     [](sim::XmodemSender& s) {
+         s.corruptBlock = 2;
+         s.corruptTimes = 1;
+         s.hangupAfterCorrupt = true;
+     }},
+    {"AfterACan",
+     [](sim::XmodemSender& s) {
+         s.strayBeforeBlock = 2;
+         s.stray = "\x18";
+         s.hangupAfterNoise = true;
+     }},
+    {"AfterALoneEot",
+     [](sim::XmodemSender& s) {
+         s.loneEotBeforeBlock = 2;
+         s.hangupAfterNoise = true;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Waits, XmodemLostTest, ::testing::ValuesIn(kLostCases),
+                         [](const ::testing::TestParamInfo<LostCase>& info) { return std::string(info.param.name); });
+
+void XmodemTest::ExpectLostAtOnce()
+{
+    ASSERT_EQ(link_.StartDownload(&monitor_), 0);
+    timespec cpuBefore{}, cpuAfter{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuBefore);
+    const int result = link_.RunDownload(file_);
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuAfter);
+    const auto ended = std::chrono::steady_clock::now();
+    EXPECT_EQ(result, comm::XM_PORT_LOST);
+    EXPECT_TRUE(monitor_.HasFailed());
+    EXPECT_TRUE(port_.IsLost());
+    ASSERT_NE(sender_.hangupAt, std::chrono::steady_clock::time_point{});
+    EXPECT_LT(ended - sender_.hangupAt, std::chrono::milliseconds(500));
+    const double cpuSeconds =
+        static_cast<double>(cpuAfter.tv_sec - cpuBefore.tv_sec) + (cpuAfter.tv_nsec - cpuBefore.tv_nsec) / 1e9;
+    EXPECT_LT(cpuSeconds, 0.1);
+    EXPECT_TRUE(prompter_.Boxes().empty());
+    const auto cancelStart = std::chrono::steady_clock::now();
+    link_.CancelDownload();
+    EXPECT_LT(std::chrono::steady_clock::now() - cancelStart, std::chrono::milliseconds(300));
 }
 
 }  // namespace

@@ -61,6 +61,10 @@ void XmodemSender::Run(J57Sim& sim)
             std::this_thread::sleep_for(std::chrono::milliseconds(stallMs));
             sim.DrainInput();
         }
+        if (number == hangupBeforeBlock) {
+            Hangup(sim, false);
+            return;
+        }
         if (number == cancelBeforeBlock) {
             sim.Write(std::string{kCan, kCan});
             return;
@@ -96,11 +100,20 @@ void XmodemSender::Run(J57Sim& sim)
                 sim.Write(wire.substr(0, 40) + std::string{kCan, kCan});
                 return;
             }
+            if (number == hangupInBlock) {
+                sim.Write(wire.substr(0, 40));
+                Hangup(sim, true);
+                return;
+            }
             if (!SendBlock(sim, number, wire))
                 return;
             lastBlock = wire;
             if (corrupted && cancelAfterCorrupt) {
                 sim.Write(std::string{kCan, kCan});
+                return;
+            }
+            if (corrupted && hangupAfterCorrupt) {
+                Hangup(sim, true);
                 return;
             }
             int answer = corrupted && noiseMs > 0 ? AnswerThroughNoise(sim) : sim.ReadByte(3000);
@@ -141,6 +154,10 @@ bool XmodemSender::SendBlock(J57Sim& sim, int number, const std::string& wire)
 
 bool XmodemSender::KeepSilent(J57Sim& sim)
 {
+    if (hangupAfterNoise) {
+        Hangup(sim, true);
+        return false;
+    }
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(noiseSilenceMs);
     while (std::chrono::steady_clock::now() < end && !sim.Stopping()) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
@@ -148,6 +165,16 @@ bool XmodemSender::KeepSilent(J57Sim& sim)
             return false;
     }
     return true;
+}
+
+void XmodemSender::Hangup(J57Sim& sim, bool afterBytes)
+{
+    // What was just written reaches the receiver before the cable goes: a
+    // hang-up discards what the line still holds.
+    if (afterBytes)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    hangupAt = std::chrono::steady_clock::now();
+    sim.Hangup();
 }
 
 void XmodemSender::End(J57Sim& sim, const std::string& lastBlock)

@@ -21,6 +21,10 @@ struct XmodemSender {
     int stallBeforeBlock = -1;
     int stallMs = 0;
     int cancelBeforeBlock = -1;  // CAN CAN instead of this block
+    int hangupBeforeBlock = -1;  // the cable is pulled instead of this block
+    int hangupInBlock = -1;      // the cable is pulled in the middle of this block's data
+    bool hangupAfterNoise = false;    // the cable is pulled right behind the lone EOT or stray bytes
+    bool hangupAfterCorrupt = false;  // the cable is pulled right behind a corrupted block
     int repeatBlock = -1;        // sent twice, as if our ACK was lost
     int eotForHeader = -1;       // line noise: this block's header arrives as EOT, once
     bool singleEot = false;      // does not repeat its EOT after a NAK
@@ -74,6 +78,8 @@ struct XmodemSender {
     // came (the payload's time on the line).
     std::chrono::steady_clock::time_point firstBlockAt{};
     std::chrono::steady_clock::time_point lastAckAt{};
+    // When the line was hung up (hangupBeforeBlock).
+    std::chrono::steady_clock::time_point hangupAt{};
 
     void Install(J57Sim& sim);
     void Run(J57Sim& sim);
@@ -85,6 +91,7 @@ private:
     // Silence on the line for noiseSilenceMs; false when the receiver
     // cancelled meanwhile.
     bool KeepSilent(J57Sim& sim);
+    void Hangup(J57Sim& sim, bool afterBytes);
     // The EOT, repeated while it is answered with NAK; lastBlock is the
     // last block as it went out.
     void End(J57Sim& sim, const std::string& lastBlock);
