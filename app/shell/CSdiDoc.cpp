@@ -339,6 +339,7 @@ int CSdiDoc::ConnectInstrument(int portNumber, int baudRate)
 
     result = port_->Open();
     if (result == 0) {
+        connecting_ = true;
         link_ = std::make_unique<SlmLink>(port_.get());
         SetBaudAndConnect(baudRate);
         result = link_->WaitReady();
@@ -353,6 +354,7 @@ int CSdiDoc::ConnectInstrument(int portNumber, int baudRate)
         link_->GetFirmwareRevision();
         result = link_->GetLastResult();
     }
+    connecting_ = false;
     if (result != 0) {
         if (connectDialog_) {
             const std::string text = CSetupMessages::GetCodeText(result);
