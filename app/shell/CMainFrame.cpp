@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -39,6 +40,20 @@
 namespace {
 
 constexpr int kIdleUpdateMs = 250;
+
+// Greyed menu entries are pointed at as the others are, so that they too
+// show their prompt in the status bar.
+class MenuStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 // The dialog's member of each histogram option, in the order they are
 // written back.
@@ -136,8 +151,11 @@ QAction* CMainFrame::AddCommand(QAction* action, int id)
 void CMainFrame::CreateMenus()
 {
     std::map<std::string, QMenu*> menus;
+    auto* menuStyle = new MenuStyle;
+    menuStyle->setParent(this);
     for (const char* title : MainMenuTitles()) {
         QMenu* menu = menuBar()->addMenu(title);
+        menu->setStyle(menuStyle);
         // Only the Setups menu shows states that need the instrument's
         // answer; it is asked once as that menu opens.
         const bool asksInstrument = std::string(title) == "&Setups";
