@@ -112,10 +112,13 @@ protected:
             combo->setFocus();
             QTest::keyClick(combo, Qt::Key_Up);
         } else if (poke == Poke::Shortcut) {
-            // Ctrl+O, whose command is available: refused all the same, so
-            // no file dialog comes (the scripted prompter fails one).
+            // Ctrl+O: no file dialog may come (the scripted prompter fails
+            // one). The user brings the main window to the front first (a
+            // progress window may have had the keyboard).
             shortcutCommandEnabled = f.Frame().UpdateCommand(cmd::OpenSetupFile).enabled;
-            QWidget* focus = QApplication::focusWidget();
+            f.Frame().activateWindow();
+            shortcutWindowActive = QTest::qWaitForWindowActive(&f.Frame());
+            QWidget* focus = f.Frame().focusWidget();
             QTest::keyClick(focus ? focus : &f.Frame(), Qt::Key_O, Qt::ControlModifier);
         } else {
             QTest::mouseClick(ToolButton(cmd::SetupView), Qt::LeftButton);
@@ -134,6 +137,7 @@ protected:
 
     fs::path dir;
     bool shortcutCommandEnabled = true;
+    bool shortcutWindowActive = true;
     bool poked = false;
     bool busyAtPoke = false;
     bool frameEnabledAtPoke = false;
@@ -167,7 +171,7 @@ TEST_P(BusyDownloadTest, AClickBetweenTwoMeasurementsOfADownloadIsIgnored)
 
     ASSERT_TRUE(poked);
     EXPECT_TRUE(busyAtPoke);
-    EXPECT_TRUE(shortcutCommandEnabled);
+    EXPECT_TRUE(shortcutWindowActive);
     EXPECT_TRUE(frameEnabledAtPoke);  // no progress window was up: the click reached the window
     EXPECT_FALSE(f.Frame().IsBusy());
     ASSERT_TRUE(alive);
@@ -191,7 +195,7 @@ TEST_P(BusyDownloadTest, AClickDuringTheDirectoryWalkIsIgnored)
 
     ASSERT_TRUE(poked);
     EXPECT_TRUE(busyAtPoke);
-    EXPECT_TRUE(shortcutCommandEnabled);
+    EXPECT_TRUE(shortcutWindowActive);
     CMeasView* view = f.Doc().GetMeasView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetTypeFilter(), CMeasView::kAllBinary);
@@ -234,9 +238,35 @@ TEST_F(BusyCommandTest, AShortcutDuringTheSetupDirectoryWalkIsRefused)
     ASSERT_TRUE(poked);
     EXPECT_TRUE(busyAtPoke);
     EXPECT_TRUE(shortcutCommandEnabled);
+    EXPECT_TRUE(shortcutWindowActive);
     EXPECT_FALSE(f.Frame().IsBusy());
     EXPECT_EQ(setupReads(), 3);
     EXPECT_EQ(f.Doc().GetSdiView()->GetSetupList()->GetCount(), 4);  // the system setup and the three
+}
+
+// A shortcut pressed while a setup is stored, whose command is available in
+// the Setup view, is refused: no file dialog comes between the store's
+// exchanges, and the store reports its own result.
+TEST_F(BusyCommandTest, AShortcutDuringAStoreIsRefused)
+{
+    j57.revision = "3.70";
+    ASSERT_TRUE(f.Start());
+    ActivateFrame();
+    ASSERT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
+    f.Doc().GetSdiView()->SelectSetup(0);  // the system setup, stored without a name dialog
+    f.Frame().UpdateCommandUI();           // as the idle update does
+    sim.ClearTranscript();
+    WhenReady([this] { return Count("R3,1") >= 1; }, [this] { Do(Poke::Shortcut); });
+    f.prompter.Expect("System setup uploaded successfully", platform::IDOK);
+    QTest::mouseClick(ToolButton(cmd::SaveSetupToJ57), Qt::LeftButton);
+
+    ASSERT_TRUE(poked);
+    EXPECT_TRUE(busyAtPoke);
+    EXPECT_TRUE(shortcutCommandEnabled);
+    EXPECT_TRUE(shortcutWindowActive);
+    EXPECT_TRUE(frameEnabledAtPoke);  // the key reached the window
+    EXPECT_EQ(setups.system[0], 5);
+    EXPECT_EQ(f.prompter.Pending(), 0u);
 }
 
 // A menu opened while a setup is stored would put its questions between the

@@ -293,7 +293,7 @@ TEST_F(UseFileDialogsTest, BareNameOverAnExistingFileIsAskedAbout)
              f.Doc().GetSdiView()->SelectSetup(0);
              f.Frame().UpdateCommandUI();
          },
-         [this] { ClickToolbar(cmd::SaveSetupToFile); }, "a", "a.ssa"},
+         [this] { ClickToolbar(cmd::SaveSetupToFile); }, "b", "b.ssa"},
         {"Download Browse",
          [this] {
              j57.files.push_back({shelltest::StoredFileInfo("RUN1", "LOG"), "data"});
@@ -313,6 +313,7 @@ TEST_F(UseFileDialogsTest, BareNameOverAnExistingFileIsAskedAbout)
          "notes.txt"},
     };
     Write("notes.txt", "my own notes\r\n");
+    Write("b.ssa", "the user's own setup file\r\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog);
         c.prepare();
