@@ -298,6 +298,10 @@ void CMainFrame::EndBusy()
     if (busy_ <= 0 || --busy_ > 0)
         return;
     unsetCursor();
+    // The outermost instrument command has ended: a port it lost is told
+    // and the link closed now that nothing uses it.
+    if (doc_)
+        doc_->EndLostConnection();
 }
 
 // While busy: what the user does to this window and the widgets in it is
