@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -429,6 +430,67 @@ TEST_F(DownloadTest, TextsOfThePageGoIntoTheFileAsTheInstrumentWritesThem)
     page->findChild<QPushButton*>("downloadButton")->click();
     const std::string file = Read(dir / "Pr\xC3\xBC" "fung" / "north.slmdl");
     EXPECT_EQ(file.rfind("@M\xFCllerstra\xDF" "e \x80" "5\r\n@", 0), 0u) << file.substr(0, 40);
+}
+
+}  // namespace
+
+namespace {
+
+// CPU time of the calling thread.
+std::chrono::milliseconds ThreadCpu()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::milliseconds(t.tv_sec * 1000 + t.tv_nsec / 1000000);
+}
+
+// The cable is pulled during the download command: it ends at once, the
+// user is told which port was lost and why, the link is closed as after a
+// failed connect, and nothing of the transfer is left on disk.
+class LostPortTest : public DownloadTest {
+protected:
+    void ExpectLostAndNothingLeft(std::initializer_list<int> rows)
+    {
+        // A longer payload: the transfer is under way when the line goes.
+        for (auto& file : j57.files)
+            file.payload.resize(128 * 4, 'd');
+        f.prompter.Expect("The connection to the J57 on COM1 was lost.\n" + sim.SlavePath() + ": ", platform::IDOK);
+        const auto cpu = ThreadCpu();
+        Download(rows, "site.slmdl");
+        const auto ended = std::chrono::steady_clock::now();
+        const auto cpuUsed = ThreadCpu() - cpu;
+        EXPECT_EQ(f.prompter.Pending(), 0u);
+        EXPECT_FALSE(f.Doc().IsConnected());
+        ASSERT_NE(hungUpAt(), std::chrono::steady_clock::time_point{});
+        EXPECT_LT(ended - hungUpAt(), std::chrono::milliseconds(500));
+        EXPECT_LT(cpuUsed, std::chrono::milliseconds(1000));
+        for (const char* name : {"site.slmdl", "site_001.slmdl", "site_002.slmdl"})
+            EXPECT_FALSE(fs::exists(dir / name)) << name;
+        EXPECT_EQ(TempFiles(), 0u);
+        for (int row : rows)
+            EXPECT_FALSE(Marked(row));
+    }
+    std::chrono::steady_clock::time_point hungUpAt() const
+    {
+        return sender.hangupAt != std::chrono::steady_clock::time_point{} ? sender.hangupAt : replyPulledAt;
+    }
+    std::chrono::steady_clock::time_point replyPulledAt{};
+};
+
+TEST_F(LostPortTest, DuringTheTransfer)
+{
+    sender.hangupBeforeBlock = 2;
+    ExpectLostAndNothingLeft({0, 1});
+}
+
+TEST_F(LostPortTest, InPlaceOfAReply)
+{
+    sim.On("&F102", [this](const std::string&) {
+        replyPulledAt = std::chrono::steady_clock::now();
+        sim.Hangup();
+        return std::optional<std::string>();
+    });
+    ExpectLostAndNothingLeft({2, 3});
 }
 
 }  // namespace
