@@ -90,6 +90,8 @@ protected:
     }
     ~DownloadTest() override
     {
+        // An answer left over is a replace question that never came.
+        EXPECT_TRUE(replaceAnswers.empty()) << replaceAnswers.size() << " replace question(s) never came";
         platform::SetAppShellOpener(nullptr);
         if (oldTmp.empty())
             ::unsetenv("TMPDIR");
@@ -374,16 +376,13 @@ TEST_F(DownloadTest, OneModeAsksForTheOptionsFirst)
 {
     view->GetTypeCombo()->setCurrentIndex(view->GetTypeCombo()->findText("LOG"));
     // Cancel downloads nothing; OK hands the selection on.
-    shelltest::AnswerNextDialog(false);
-    Download({1}, "first.slmdl");
+    shelltest::AnswerNextDialog(false, [this] { Download({1}, "first.slmdl"); });
     EXPECT_FALSE(fs::exists(dir / "first.slmdl"));
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<DownloadOptionsDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->GetMeasurementType(), 7);
-        dialog->findChild<QPushButton*>("okButton")->click();
-    });
-    Download({1}, "first.slmdl");
+    shelltest::DriveNextDialog<DownloadOptionsDialog>([this] { Download({1}, "first.slmdl"); },
+                                                      [](DownloadOptionsDialog* dialog) {
+                                                          EXPECT_EQ(dialog->GetMeasurementType(), 7);
+                                                          dialog->findChild<QPushButton*>("okButton")->click();
+                                                      });
     EXPECT_EQ(Read(dir / "first.slmdl"), Expected(1));
 }
 
@@ -401,8 +400,10 @@ std::string LoggingFile()
 }
 
 // Launch with the system and calibration settings as text reports, the
-// LOG filter chosen and its options dialog confirmed at once.
-void ChooseLoggingReports(shelltest::ShellFixture& f, CMeasView* view)
+// LOG filter chosen; the download runs and its options dialog is confirmed
+// at once.
+template <class Download>
+void DownloadLoggingReports(shelltest::ShellFixture& f, CMeasView* view, Download&& download)
 {
     f.profile.WriteProfileInt("Download", "Launch", 1);
     f.profile.WriteProfileInt("Download", "Text", 1);
@@ -410,18 +411,14 @@ void ChooseLoggingReports(shelltest::ShellFixture& f, CMeasView* view)
     f.profile.WriteProfileInt("TranslateOptionsLOG", "SysSettings", 1);
     f.profile.WriteProfileInt("TranslateOptionsLOG", "CalSettings", 1);
     view->GetTypeCombo()->setCurrentIndex(view->GetTypeCombo()->findText("LOG"));
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<DownloadOptionsDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QPushButton*>("okButton")->click();
-    });
+    shelltest::DriveNextDialog<DownloadOptionsDialog>(
+        download, [](DownloadOptionsDialog* dialog) { dialog->findChild<QPushButton*>("okButton")->click(); });
 }
 
 TEST_F(DownloadTest, LaunchWritesTheChosenReportsBesideTheDownloadFile)
 {
     j57.files[1].payload = LoggingFile();
-    ChooseLoggingReports(f, view);
-    Download({1}, "site.slmdl");
+    DownloadLoggingReports(f, view, [this] { Download({1}, "site.slmdl"); });
 
     ASSERT_TRUE(fs::exists(dir / "site.slmdl"));
     const std::string report = Read(dir / "site.txt");
@@ -458,8 +455,7 @@ TEST_F(DownloadTest, ReportsComeOnlyFromTheDownloadsOfThisRun)
     });
     AnswerReplace({"yesButton"});
     f.prompter.Expect("An error occurred while communicating with the J57", platform::IDOK);
-    ChooseLoggingReports(f, view);
-    Download({0, 1}, "site.slmdl");
+    DownloadLoggingReports(f, view, [this] { Download({0, 1}, "site.slmdl"); });
 
     EXPECT_EQ(Read(dir / "site_001.slmdl"), old);
     EXPECT_FALSE(fs::exists(dir / "site_001.txt"));
@@ -477,8 +473,7 @@ TEST_F(DownloadTest, NoReportAndNoViewerWhenNothingWasDownloaded)
     sim.On("X160", [](const std::string&) { return std::optional<std::string>(); });
     AnswerReplace({"yesButton"});
     f.prompter.Expect("An error occurred while communicating with the J57", platform::IDOK);
-    ChooseLoggingReports(f, view);
-    Download({0}, "site_001.slmdl");
+    DownloadLoggingReports(f, view, [this] { Download({0}, "site_001.slmdl"); });
     EXPECT_FALSE(fs::exists(dir / "site_001.txt"));
     EXPECT_TRUE(opener.opened.empty());
 }
