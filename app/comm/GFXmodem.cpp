@@ -4,15 +4,12 @@
 #include <cstdarg>
 
 #include "Clock.h"
+#include "ControlChars.h"
 #include "GFCrc16.h"
 #include "GFSerial.h"
 #include "GFTiming.h"
 
 namespace comm {
-
-namespace {
-constexpr int kSoh = 1, kStx = 2, kEot = 4, kAck = 6, kNak = 21, kCan = 24;
-}
 
 GFXmodem::GFXmodem(GFSerial& serial, GFMonitor& monitor) : serial_(serial), monitor_(monitor) {}
 

@@ -6,6 +6,7 @@
 
 #include "CheckCharacter.h"
 #include "Clock.h"
+#include "ControlChars.h"
 #include "GFCrc16.h"
 #include "GFTiming.h"
 #include "Prompter.h"
@@ -14,7 +15,10 @@
 #include "SlmLink.h"
 
 namespace {
-constexpr uint8_t kEsc = 27, kAck = 6, kNak = 21, kCan = 24;
+using comm::kAck;
+using comm::kCan;
+using comm::kEsc;
+using comm::kNak;
 constexpr const char* kFlashError = "Error copying flash ROM.  Contact Morvek Audio technical support.";
 constexpr const char* kChecksumError =
     "The firmware image was not accepted (checksum error). The instrument keeps its old firmware.";

@@ -92,7 +92,7 @@ int SerialPort::ReadLine(char* buffer, int* count, int, int max)
         *count = 0;
     buffer[0] = 0;
     if (!serial_ || max <= 0)
-        return NO_REPLY;
+        return NO_RESPONSE;
     serial_->Drain();
     int n = serial_->GetString(buffer, max, 10, TimeoutMs());
     buffer[n] = 0;
@@ -102,7 +102,7 @@ int SerialPort::ReadLine(char* buffer, int* count, int, int max)
     // the caller must learn.
     if (serial_->IsLost() && (n == 0 || buffer[n - 1] != '\n'))
         return lastResult_ = PORT_LOST;
-    return n > 0 ? OK : NO_REPLY;
+    return n > 0 ? OK : NO_RESPONSE;
 }
 
 int SerialPort::ReadBlock(void* buffer, int count)

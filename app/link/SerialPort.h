@@ -8,23 +8,11 @@
 #include <string>
 
 #include "GFSerial.h"
+#include "LinkResult.h"
 
 class SerialPort {
 public:
-    enum Result {
-        OK = 0,
-        OPEN_FAILED = -1,
-        BAUD_REFUSED = -3,
-        WRITE_FAILED = -5,
-        INVALID_PORT = -10,
-        CHAR_TIMEOUT = -11,
-        NOT_OPEN = -12,
-        BLOCK_TIMEOUT = -21,
-        NO_REPLY = -201,
-        // The device went away while open (unplugged, hung up): every read
-        // and write after it fails at once with this result.
-        PORT_LOST = -227,
-    };
+    using enum linkresult::LinkResult;
 
     explicit SerialPort(int portNumber = 1);
     virtual ~SerialPort();
@@ -42,7 +30,7 @@ public:
     void SetHandshake(bool on) { handshake_ = on; }
 
     // Up to LF (kept), at most max bytes, within the time-out; buffer must
-    // hold max + 1 bytes and is always terminated. 0, NO_REPLY or PORT_LOST.
+    // hold max + 1 bytes and is always terminated. 0, NO_RESPONSE or PORT_LOST.
     int ReadLine(char* buffer, int* count, int unused, int max);
     // Exactly count bytes; the time-out restarts whenever bytes arrive.
     // 0, BLOCK_TIMEOUT or PORT_LOST.

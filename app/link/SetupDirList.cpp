@@ -6,6 +6,7 @@
 
 #include "BinaryTransferLink.h"
 #include "Clock.h"
+#include "ControlChars.h"
 #include "GFCrc16.h"
 #include "GFTiming.h"
 #include "Prompter.h"
@@ -13,7 +14,10 @@
 
 namespace {
 
-constexpr uint8_t kStx = 2, kAck = 6, kNak = 21, kCan = 24;
+using comm::kAck;
+using comm::kCan;
+using comm::kNak;
+using comm::kStx;
 constexpr char kRecvBinary[] = "Recv Binary!";
 constexpr char kSendBinary[] = "Send Binary!";
 constexpr const char* kExtensions[] = {".SSA", ".ISM", ".LOG", ".ENV", ".RTA", ".FFT", ".AUD", ".TAL", ".VIB"};

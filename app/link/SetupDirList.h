@@ -10,20 +10,14 @@
 #include <vector>
 
 #include "IDJ46DirRec.h"
+#include "LinkResult.h"
 
 class SerialPort;
 class BinaryTransferLink;
 
 class SetupDirList {
 public:
-    enum Result {
-        SEND_WRONG_COUNT = -1,
-        SEND_NOT_READY = -2,
-        SEND_REJECTED = -3,
-        INVALID_NAME = -222,
-        SETTING_WRONG = -224,
-        TRANSFER_SILENT = -226,
-    };
+    using enum linkresult::LinkResult;
     static constexpr size_t kSystemSize = 226;
     static constexpr size_t kSetupSize = IDJ46DirRec::kBlockSize;
     static constexpr size_t kPacketData = 56;

@@ -7,21 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "LinkResult.h"
+
 class SerialPort;
 class XmodemReceiver;
 class DownloadMonitor;
 
 class SlmLink {
 public:
-    // Result codes of the link (the port's are in SerialPort).
-    enum Result {
-        NOT_CONNECTED = -6,
-        NOT_AVAILABLE = -7,
-        NO_RECEIVER = -15,
-        NO_RESPONSE = -201,
-        CHECKSUM_FAILURE = -205,
-        NOT_IDLE = -225,
-    };
+    using enum linkresult::LinkResult;
     // The instrument's applications as GetApplicationCode gives them.
     enum AppCode { APP_UNKNOWN = -1, APP_SSA = 0, APP_ISM = 1, APP_LOG = 2, APP_ENV = 3, APP_RTA = 4,
                    APP_FFT = 5, APP_AUD = 6, APP_TAL = 7, APP_VIB = 8 };

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "Clock.h"
+#include "ControlChars.h"
 #include "Prompter.h"
 #include "SerialPort.h"
 #include "SlmLink.h"
@@ -473,7 +474,7 @@ void SlmLink::SendCancel()
 {
     if (port_ && port_->Serial())
         for (int i = 0; i < 3; ++i)
-            port_->Serial()->WriteChar(24);
+            port_->Serial()->WriteChar(comm::kCan);
 }
 
 void SlmLink::CancelDownload()

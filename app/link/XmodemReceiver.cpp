@@ -1,15 +1,12 @@
 #include "XmodemReceiver.h"
 
 #include "Clock.h"
+#include "ControlChars.h"
 #include "GFSerial.h"
 #include "GFTiming.h"
 #include "WholeMeasurement.h"
 
 using namespace comm;
-
-namespace {
-constexpr int kEot = 4;
-}
 
 int XmodemReceiver::Receive(const std::string& fileName)
 {

@@ -23,11 +23,6 @@
 
 namespace {
 
-constexpr int kStoredFileEntry = 2;
-constexpr int kCancelledByUser = -901;
-constexpr int kCannotCreate = -206;
-constexpr int kCannotWrite = -207;
-
 const char* const kSsaBandwidthText =
     "Firmware versions less than 3.100 require a 1/3 bandwidth for downloading SSA data.\n"
     "The SSA bandwidth will be changed to 1/3 octave on the J57 to download this SSA measurement.\n"
@@ -46,15 +41,16 @@ void RemoveFile(const std::string& path)
 }
 
 // The header lines and the received data into path, whole or not at all
-// (an old file stays as it was on any failure). 0, or -206 / -207.
+// (an old file stays as it was on any failure). 0, FILE_NOT_CREATED or
+// FILE_WRITE_FAILED.
 int WriteDownloadFile(const std::string& path, const std::string& header, const std::string& dataPath)
 {
     std::ifstream data(dataPath, std::ios::binary);
     if (!data.is_open())
-        return kCannotCreate;
+        return SlmLink::FILE_NOT_CREATED;
     platform::AtomicFileWriter file(path);
     if (!file.IsOpen())
-        return kCannotCreate;
+        return SlmLink::FILE_NOT_CREATED;
     bool ok = file.Write(header);
     char block[1024];
     while (ok && data) {
@@ -62,7 +58,7 @@ int WriteDownloadFile(const std::string& path, const std::string& header, const 
         ok = file.Write(block, static_cast<size_t>(data.gcount()));
     }
     if (data.bad() || !ok || !file.Commit())
-        return kCannotWrite;
+        return SlmLink::FILE_WRITE_FAILED;
     return 0;
 }
 
@@ -116,7 +112,7 @@ void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& ba
     int replaceAnswer = -1;
     if (run.received.empty()) {
         wait.Restore();
-        platform::AppPrompter().Message(CSetupMessages::GetCodeText(kCannotCreate) + ":\n" + platform::TempDir(),
+        platform::AppPrompter().Message(CSetupMessages::GetCodeText(SlmLink::FILE_NOT_CREATED) + ":\n" + platform::TempDir(),
                                         platform::Icon::Warning);
         return;
     }
@@ -147,7 +143,7 @@ void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& ba
                 continue;
         }
 
-        if (entry->GetEntryKind() == kStoredFileEntry) {
+        if (entry->GetEntryKind() == MeasRec::kOtherFile) {
             const int recalled = link_->RecallItem(entry->GetListIndex());
             if (recalled != 0 && IsPortLost())
                 break;
@@ -213,7 +209,7 @@ void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& ba
                                                 platform::Icon::Warning);
             } else {
                 const int result = link_->RunDownload(run.received);
-                if (result == kCancelledByUser) {
+                if (result == comm::XM_USER_ABORT) {
                     progress.SetStatusText("Download Cancelled");
                     link_->CancelDownload();
                     stop = true;

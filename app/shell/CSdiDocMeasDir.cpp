@@ -15,10 +15,6 @@
 
 namespace {
 
-// Entry kind the directory walk gives a stored file; the download recalls
-// entries of this kind by their list index before it fetches them.
-constexpr int kStoredFileEntry = 2;
-
 // A reply's fields are padded with blanks and the reply may still carry its
 // line end: both are trimmed, where other texts drop blanks and tabs only.
 std::string TrimReply(std::string text)
@@ -162,7 +158,9 @@ int CSdiDoc::RefreshMeasurementList()
         if (result != 0 || viewGone())
             continue;
         auto entry = std::make_shared<MeasRec>();
-        entry->SetEntryKind(kStoredFileEntry);
+        // The download recalls entries of this kind by their list index
+        // before it fetches them.
+        entry->SetEntryKind(MeasRec::kOtherFile);
         entry->SetListIndex(index);
         entry->SetName(Field(info, 0, 7));
         entry->SetTypeText(Field(info, 10, 12));

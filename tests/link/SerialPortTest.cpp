@@ -82,7 +82,7 @@ TEST_F(SerialPortTest, ReadLineKeepsWhatFollowsTheLineEnd)
     // "third" has no line end: what came is returned when the time runs out.
     ASSERT_EQ(port_.ReadLine(line, &count, 0, 63), 0);
     EXPECT_STREQ(line, "third");
-    EXPECT_EQ(port_.ReadLine(line, &count, 0, 63), SerialPort::NO_REPLY);
+    EXPECT_EQ(port_.ReadLine(line, &count, 0, 63), SerialPort::NO_RESPONSE);
     EXPECT_STREQ(line, "");
     EXPECT_EQ(count, 0);
 }
