@@ -7,6 +7,7 @@
 
 #include "KeptRecordFields.h"
 #include "StreamedRecordFields.h"
+#include "SummaryCodes.h"
 
 namespace {
 // Far above the library's 9984 bytes; a size past it is not believed.
@@ -214,9 +215,9 @@ void MeasDataSet::Dispatch(const RecordView& record, int* reportType, int expect
         } else if (expectedDataKind == 73) {
             // The SSA summary leaves out its spectral Ln and wind lines.
             if (record.I16(SsaSetupFields::kSpectralLn) != 1)
-                lines -= 19;
-            if ((record.U16(SsaSetupFields::kOptionFlags) & 0x40) == 0)
-                lines -= 8;
+                lines -= kSummarySpectralLnLines;
+            if (!SsaWindMeasured(record))
+                lines -= kSummaryWindLines;
         }
         break;
     case 52:
@@ -228,8 +229,8 @@ void MeasDataSet::Dispatch(const RecordView& record, int* reportType, int expect
         KeepSetup(record, 7);
         if (expectedDataKind == 35 || expectedDataKind == 53) {
             *reportType = 3;
-            if ((record.U16(LogSetupFields::kOptionFlags) & 0x40) == 0)
-                lines -= 8;  // no wind lines
+            if (!LogWindMeasured(record))
+                lines -= kSummaryWindLines;
         }
         break;
     case 55: Keep(m_summary, record); break;

@@ -11,6 +11,7 @@
 #include "KeptRecordFields.h"
 #include "Profile.h"
 #include "StreamedRecordFields.h"
+#include "SummaryCodes.h"
 
 void RecordManagers::RemoveAll()
 {
@@ -57,7 +58,7 @@ void AddIntervalRec(const RecordView& record, const RecordView& setup, int repor
     IntvMgr& mgr = m.intervals;
     const IntvRec& interval = mgr.Add(IntvRec(record, withLn, setup));
     mgr.lnLines = withLn;
-    mgr.windLine = !setup.IsEmpty() && Bit(setup, LogSetupFields::kOptionFlags, 0x40);
+    mgr.windLine = LogWindMeasured(setup);
     mgr.baseLevel = BaseLevel(setup, LogSetupFields::kLnStartLevel);
     mgr.histogram = interval.HasHistogram();
     lineCount += mgr.GetLinesPerRecord();
@@ -204,7 +205,7 @@ void AddSsaIntervalRec(const RecordView& record, const RecordView& setup, int re
     mgr.baseLevel = BaseLevel(setup, SsaSetupFields::kLnStartLevel);
     mgr.histogram = interval.HasHistogram();
     if (hasSetup) {
-        mgr.windLine = Bit(setup, SsaSetupFields::kOptionFlags, 0x40);
+        mgr.windLine = SsaWindMeasured(setup);
         mgr.lnLines = withLn;
         mgr.thirdOctave = (setup.U8(SsaSetupFields::kModeFlags) & 0x08) != 0;
     }

@@ -9,6 +9,7 @@
 #include "ReportWriter.h"
 #include "SetupValueTexts.h"
 #include "SSASetup.h"
+#include "SummaryCodes.h"
 #include "SummaryTableSupport.h"
 #include "SummaryWriterSupport.h"
 
@@ -19,8 +20,6 @@ using namespace LogSetupFields;
 }  // namespace logsetup
 
 
-
-int WeightingIndex(int code) { return code >= 0 && code <= 2 ? code : 0; }
 
 class LogSummary {
 public:
@@ -50,7 +49,7 @@ public:
             DayNight();
         }
         m_out << std::endl;
-        if (!m_setup.IsEmpty() && (m_setup.U8(logsetup::kOptionFlags) & 0x40))
+        if (LogWindMeasured(m_setup))
             WriteWindLines(m_out, m_text, m_summary, m_setup, kLogWindSetup);
         if (!m_text) {
             LnLines();

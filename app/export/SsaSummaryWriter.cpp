@@ -9,6 +9,7 @@
 #include "ReportNumbers.h"
 #include "ReportWriter.h"
 #include "SSASetup.h"
+#include "SummaryCodes.h"
 #include "SummaryTableSupport.h"
 #include "SummaryWriterSupport.h"
 
@@ -52,7 +53,7 @@ public:
 
         m_out << std::setprecision(1);
         WriteAnyDataBlock(m_out, m_text, m_summary, kCurrentSet, "Current Any Data", kStyle);
-        if (HasSetup() && (m_setup.U16(ssasetup::kOptionFlags) & 0x40))
+        if (HasSetup() && SsaWindMeasured(m_setup))
             WriteWindLines(m_out, m_text, m_summary, m_setup, kSsaWindSetup);
         WriteCalibrationLines(m_out, m_text, m_summary, m_system, CalibrationLayout::kSsa);
         Records();

@@ -10,6 +10,7 @@
 #include "MeasDataSet.h"
 #include "ReportSummaries.h"
 #include "ReportText.h"
+#include "SummaryCodes.h"
 #include "SummaryWriterSupport.h"
 
 namespace {
@@ -21,12 +22,7 @@ using namespace LogSetupFields;
 // The wind lines are effective indexes 31 to 38; without the wind sensor
 // they drop out and the lines after them move up.
 constexpr unsigned kFirstWindLine = 31;
-constexpr unsigned kWindLines = 8;
-// The wind lines, an empty line and the four calibration lines.
-constexpr unsigned kWindCalLines = 12;
 constexpr unsigned kLastLogSummaryLine = 54;
-
-int WeightingIndex(int code) { return code >= 0 && code <= 2 ? code : 0; }
 
 // A signed 32-bit count of the record for a "%ld" format.
 long Long(const RecordView& record, size_t offset) { return static_cast<long>(record.I32(offset)); }
@@ -49,11 +45,11 @@ void DrawLogLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
         return;
     const RecordView setup = data.GetSetupType() == 7 ? data.SetupView() : RecordView();
     const bool has = !setup.IsEmpty();
-    const unsigned e = LogWindLines(data) || index < kFirstWindLine ? index : index + kWindLines;
+    const unsigned e = LogWindLines(data) || index < kFirstWindLine ? index : index + static_cast<unsigned>(kSummaryWindLines);
     if (e > kLastLogSummaryLine)
         return;
     const int y = report.LineY(dc, line);
-    if (e >= kFirstWindLine && e < kFirstWindLine + kWindCalLines) {
+    if (e >= kFirstWindLine && e < kFirstWindLine + summary::kWindCalLines) {
         DrawWindCalLine(report, dc, y, e - kFirstWindLine, setup, kLogWindSetup);
         return;
     }
@@ -284,7 +280,7 @@ void DrawLogLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
 bool LogWindLines(const MeasDataSet& data)
 {
     const RecordView setup = data.GetSetupType() == 7 ? data.SetupView() : RecordView();
-    return !setup.IsEmpty() && (setup.U8(logsetup::kOptionFlags) & 0x40) != 0;
+    return LogWindMeasured(setup);
 }
 
 int LogBlockLines(const MeasDataSet& data)

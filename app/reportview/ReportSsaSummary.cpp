@@ -13,6 +13,7 @@
 #include "ReportSummaries.h"
 #include "ReportText.h"
 #include "SSASetup.h"
+#include "SummaryCodes.h"
 #include "SummaryWriterSupport.h"
 #include "TableWriterSupport.h"
 #include "TimeTexts.h"
@@ -24,9 +25,7 @@ using namespace SummaryFields;
 // Blocks of the report: first lines on screen, and block lengths.
 constexpr int kOverallAnyLine = 14, kSpectraLine = kOverallAnyLine + summary::kAnyDataLines + 1;
 constexpr int kAfterSpectraLine = 62;
-constexpr int kSpectralLnLines = 19, kLnLines = 14, kWindLines = 8;
-// The wind lines, an empty line and the four calibration lines.
-constexpr unsigned kWindCalLines = 12;
+constexpr int kLnLines = 14;
 constexpr int kFullLineCount = 138;
 
 bool IsOctaveCentre(int band)
@@ -57,7 +56,7 @@ bool SpectralLnOverall(const MeasDataSet& data)
 
 bool WindLines(const MeasDataSet& data)
 {
-    return (SetupRecord(data).U16(SsaSetupFields::kOptionFlags) & 0x40) != 0;
+    return SsaWindMeasured(SetupRecord(data));
 }
 
 }  // namespace
@@ -66,7 +65,7 @@ namespace ssasummary {
 
 int LineCount(const MeasDataSet& data)
 {
-    return kFullLineCount - (SpectralLnOverall(data) ? 0 : kSpectralLnLines) - (WindLines(data) ? 0 : kWindLines);
+    return kFullLineCount - (SpectralLnOverall(data) ? 0 : kSummarySpectralLnLines) - (WindLines(data) ? 0 : kSummaryWindLines);
 }
 
 // The title and the title block above line 14 are the view's.
@@ -86,12 +85,12 @@ void DrawLine(ReportLines& report, ReportDC& dc, int line)
     }
     int at = kAfterSpectraLine;
     if (SpectralLnOverall(report.DataSet())) {
-        if (line < at + kSpectralLnLines) {
+        if (line < at + kSummarySpectralLnLines) {
             report.RunLayout(dc, ReportLines::Grid::kSpectralLn);
             DrawSpectralLnLine(report, dc, from(at), line);
             return;
         }
-        at += kSpectralLnLines + 1;  // and a blank line
+        at += kSummarySpectralLnLines + 1;  // and a blank line
     }
     // The blocks after the spectra always draw with the summary columns.
     report.RunLayout(dc, ReportLines::Grid::kSummary);
@@ -182,9 +181,9 @@ void DrawWindCalLine(const ReportLines& report, ReportDC& dc, unsigned index, in
         return;
     // Without the wind tach the block starts with its calibration lines.
     const bool wind = WindLines(report.DataSet());
-    if (index >= (wind ? 16u : 8u))
+    if (index >= (wind ? 16u : 16u - kSummaryWindLines))
         return;
-    const unsigned entry = wind ? index : index + 8;
+    const unsigned entry = wind ? index : index + kSummaryWindLines;
     const int y = report.LineY(dc, line);
     const RecordView setup = SetupRecord(report.DataSet());
     // The counts stand right of the widest of their labels.
@@ -196,7 +195,7 @@ void DrawWindCalLine(const ReportLines& report, ReportDC& dc, unsigned index, in
         const int w = dc.TextWidth("Number Run/Stop Records:SS");
         dc.TextOut(report.Column(4) + w, y, Printf("%5ld", static_cast<long>(sum.I32(count))));
     };
-    if (entry < kWindCalLines) {
+    if (entry < summary::kWindCalLines) {
         summary::DrawWindCalLine(report, dc, y, entry, setup, kSsaWindSetup);
         return;
     }

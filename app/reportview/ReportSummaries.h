@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ReportLines.h"
+#include "SummaryCodes.h"
 
 class MeasDataSet;
 class RecordView;
@@ -20,6 +21,9 @@ constexpr size_t kLevelLabelLength = 8;
 // The entries of an "Any Data" block; on the screen an empty line follows
 // each block.
 constexpr int kAnyDataLines = 24;
+// The wind lines (with the empty line after them) and the four calibration
+// lines: the entries DrawWindCalLine draws.
+constexpr unsigned kWindCalLines = kSummaryWindLines + 4;
 
 // One screen line of the summary of a LOG, ISM or ZU-Reru measurement
 // (mode 7, 6 or 8), after its title block; the ZU-Reru summary switches
