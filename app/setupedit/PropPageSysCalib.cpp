@@ -176,17 +176,14 @@ bool PropPageSysCalib::Save()
         sys->SetRandomIncidence(randomIncidence_->isChecked() ? 1 : 0);
     // Two setters take two fields each: the one the user did not edit goes
     // back as stored.
-    if (Edited({hour_, minute_}))
-        WriteShared(sys, [&](bool edits) {
-            sys->SetAutoCalTime(edits && Edited(hour_) ? AtoI(hour_->text()) : sys->GetAutoCalHour(),
-                                edits && Edited(minute_) ? AtoI(minute_->text()) : sys->GetAutoCalMinute());
-        });
-    if (Edited({autoCheck_, noiseFloorCheck_}))
-        WriteShared(sys, [&](bool edits) {
-            sys->SetAutoCalCheck(edits && Edited(autoCheck_) ? autoCheck_->isChecked() : sys->IsAutoCalCheck(),
-                                 edits && Edited(noiseFloorCheck_) ? noiseFloorCheck_->isChecked()
-                                                                   : sys->IsNoiseFloorCheck());
-        });
+    WriteShared(sys,
+                {{hour_, sys->GetAutoCalHour(), AtoI(hour_->text())},
+                 {minute_, sys->GetAutoCalMinute(), AtoI(minute_->text())}},
+                [&](const std::vector<int>& v) { sys->SetAutoCalTime(v[0], v[1]); });
+    WriteShared(sys,
+                {{autoCheck_, sys->IsAutoCalCheck() ? 1 : 0, autoCheck_->isChecked() ? 1 : 0},
+                 {noiseFloorCheck_, sys->IsNoiseFloorCheck() ? 1 : 0, noiseFloorCheck_->isChecked() ? 1 : 0}},
+                [&](const std::vector<int>& v) { sys->SetAutoCalCheck(v[0] != 0, v[1] != 0); });
     if (Edited(calibratorLevel_))
         sys->SetCalibratorLevel(AtoF(calibratorLevel_->text()));
     if (Edited(calibratorSerial_))

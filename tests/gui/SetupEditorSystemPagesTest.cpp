@@ -26,14 +26,6 @@ SetupBlockBuilder SysBlock()
     return SetupBlockBuilder(226);
 }
 
-std::unique_ptr<SetupRec> SysSetup(const SetupBlockBuilder& block)
-{
-    auto record = std::make_unique<SetupRec>();
-    record->SetType(1);
-    record->LoadSYSSetup(block.Bytes().data(), block.Bytes().size());
-    return record;
-}
-
 std::vector<uint8_t> SysBytes(const SetupRec& record)
 {
     return BlockBytes(record.GetSYSSetup());
