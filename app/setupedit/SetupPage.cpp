@@ -16,6 +16,7 @@
 #include "PageControls.h"
 #include "PageLayout.h"
 #include "PropSheetSetup.h"
+#include "Prompter.h"
 #include "QtPlatform.h"
 #include "SetupRec.h"
 
@@ -162,6 +163,7 @@ void SetupPage::RememberShown()
 {
     shown_.clear();
     picked_.clear();
+    toldField_ = nullptr;
     for (QWidget* field : OwnFields()) {
         shown_.insert(field, FieldState(field));
         if (auto* edit = qobject_cast<QLineEdit*>(field))
@@ -173,7 +175,12 @@ void SetupPage::RememberShown()
         // correction of the text (on leaving a field) clears the line edit's
         // own modified state.
         if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-            connect(edit, &QLineEdit::textEdited, this, [this, edit] { picked_.insert(edit); });
+            connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+                picked_.insert(edit);
+                // A refused value typed again is a new mistake.
+                if (toldField_ == edit)
+                    toldField_ = nullptr;
+            });
         } else if (auto* list = qobject_cast<QComboBox*>(field)) {
             connect(list, &QComboBox::activated, this, [this, list] { picked_.insert(list); });
             if (list->lineEdit())
@@ -272,6 +279,20 @@ bool SetupPage::AnyEdited() const
     for (const SetupPage* inner : findChildren<SetupPage*>())
         if (inner->AnyEdited())
             return true;
+    return false;
+}
+
+bool SetupPage::RefuseField(QLineEdit* field, const std::string& message)
+{
+    refusing_ = true;
+    if (toldField_ != field || toldText_ != field->text()) {
+        toldField_ = field;
+        toldText_ = field->text();
+        platform::AppPrompter().Message(message, platform::Icon::Warning, platform::Buttons::Ok);
+    }
+    field->setFocus();
+    field->selectAll();
+    refusing_ = false;
     return false;
 }
 

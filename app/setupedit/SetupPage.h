@@ -17,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QHash>
@@ -35,6 +36,7 @@ class DurationEdits;
 class PropSheetSetup;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QVBoxLayout;
 class SetupObject;
 class SetupRec;
@@ -124,6 +126,14 @@ protected:
     // The sheet that holds the page; null outside a sheet.
     PropSheetSetup* GetSheet() const;
 
+    // Refuses the value of field: says why in a message, unless the field
+    // still holds the text already refused with it (one message per
+    // mistake, however often the value is checked again), and gives the
+    // field the focus with its text selected. Returns false.
+    bool RefuseField(QLineEdit* field, const std::string& message);
+    // While a refusal moves the focus back, no field counts as left.
+    bool Refusing() const { return refusing_; }
+
     // Records what every field of the page shows now, as what Load showed.
     // SetSetup and the page window's creation do so after their Load; a page
     // that loads again on its own calls it after that Load.
@@ -168,4 +178,8 @@ private:
     QHBoxLayout* top_;
     QLabel* header_;
     bool fileNameToolAdded_ = false;
+    bool refusing_ = false;
+    // The field and text of the last refusal the user was told of.
+    const QLineEdit* toldField_ = nullptr;
+    QString toldText_;
 };
