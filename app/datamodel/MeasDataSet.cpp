@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "DataCodes.h"
 #include "KeptRecordFields.h"
+#include "SetupTypes.h"
 #include "StreamedRecordFields.h"
 #include "SummaryCodes.h"
 
@@ -25,10 +27,10 @@ constexpr int32_t kMaxWorkBuffer = 1 << 20;
 size_t BytesToClear(const RecordView& record)
 {
     switch (record.Kind()) {
-    case 2: return LogIntervalFields::kWrittenLength;
-    case 16: return ThBlockFields::kWrittenLength;
-    case 21: return SpectrumThFields::kWrittenLength;
-    case 57:
+    case RecordKind::kInterval: return LogIntervalFields::kWrittenLength;
+    case RecordKind::kThBlock: return ThBlockFields::kWrittenLength;
+    case RecordKind::kEventSpectrum: return SpectrumThFields::kWrittenLength;
+    case RecordKind::kTimeHistory:
         return record.U16(TimeHistoryFields::kOtherLevel) == TimeHistoryFields::kAdvancedOtherLevel
                    ? TimeHistoryFields::kSpectraEnd
                    : TimeHistoryFields::kPlainLength;
@@ -85,7 +87,7 @@ void MeasDataSet::Clear()
     m_fileHeader.reset();
     // The mode belongs to the setup record just freed: a file without one
     // must not be titled with the previous file's mode.
-    m_setupType = 0;
+    m_setupType = SetupType::kNone;
 }
 
 int MeasDataSet::LoadFile(const std::string& path, float* version, int* reportType, int expectedDataKind,
@@ -129,7 +131,7 @@ int MeasDataSet::LoadFile(const std::string& path, float* version, int* reportTy
 
     m_model = static_cast<int16_t>(load.model);
     if (m_model != kJ57) {
-        *reportType = 34;
+        *reportType = ReportType::kOtherModel;
         *lineCount = 10;
     }
     if (result == TranslatorCodes::kEndOfData)
@@ -175,44 +177,44 @@ void MeasDataSet::Dispatch(const RecordView& record, int* reportType, int expect
     int& lines = *lineCount;
     const RecordView setup = SetupView();
     switch (static_cast<int16_t>(record.Kind())) {
-    case 1:
-        if (wanted == 17)
+    case RecordKind::kEvent:
+        if (wanted == ReportType::kExceedanceHistory)
             B::AddEventRec(record, wanted, lines, m_records);
-        else if (wanted == 30 || wanted == 33)
+        else if (wanted == ReportType::kRtaEvents || wanted == ReportType::kRt60)
             B::AddRtaEventRec(record, wanted, lines, m_records);
         break;
-    case 2: B::AddIntervalRec(record, setup, wanted, lines, m_records); break;
-    case 3: B::AddDailyRec(record, setup, wanted, lines, m_records); break;
-    case 4:
-    case 59:
-    case 62:
-    case 64:
-        if (wanted == 6 || wanted == 20 || wanted == 22 || wanted == 26)
+    case RecordKind::kInterval: B::AddIntervalRec(record, setup, wanted, lines, m_records); break;
+    case RecordKind::kDay: B::AddDailyRec(record, setup, wanted, lines, m_records); break;
+    case RecordKind::kRunStop:
+    case RecordKind::kSsaRunStop:
+    case RecordKind::kTalRunStop:
+    case RecordKind::kFftRunStop:
+        if (ReportType::IsRunStopLog(wanted))
             B::AddRunStopRec(record, lines, m_records);
         break;
-    case 5: B::AddCalRec(record, wanted, lines, m_records); break;
-    case 7: Keep(m_parameters, record); break;
-    case 16: B::AddTimeHistoryBlock(record, wanted, lines, m_records); break;
-    case 9:
-    case 17: B::AddHistograms(record, wanted, lines, m_records); break;
-    case 21:
-    case 22: B::AddSpectrumThRec(record, wanted, m_records); break;
-    case 30:
-    case 50: Keep(m_calibration, record); break;
-    case 31: B::AddObaIntervalRec(record, wanted, lines, m_records); break;
-    case 33:
+    case RecordKind::kCalibrationCheck: B::AddCalRec(record, wanted, lines, m_records); break;
+    case RecordKind::kParameters: Keep(m_parameters, record); break;
+    case RecordKind::kThBlock: B::AddTimeHistoryBlock(record, wanted, lines, m_records); break;
+    case RecordKind::kHistograms:
+    case RecordKind::kSsaHistograms: B::AddHistograms(record, wanted, lines, m_records); break;
+    case RecordKind::kEventSpectrum:
+    case RecordKind::kEventSpectrumMore: B::AddSpectrumThRec(record, wanted, m_records); break;
+    case RecordKind::kJ46Calibration:
+    case RecordKind::kCalibration: Keep(m_calibration, record); break;
+    case RecordKind::kObaInterval: B::AddObaIntervalRec(record, wanted, lines, m_records); break;
+    case RecordKind::kObaSetup:
         // The octave band analyser's setup, for its settings and interval
-        // reports (4: the setup type of the OBA mode).
-        if (wanted == 5 || wanted == 12)
-            KeepSetup(record, 4);
+        // reports.
+        if (wanted == ReportType::kObaSettings || wanted == ReportType::kObaIntervals)
+            KeepSetup(record, SetupType::kOba);
         break;
-    case 36:
-    case 54: Keep(m_system, record); break;
-    case 51:
-        KeepSetup(record, 5);
-        if (expectedDataKind == 51) {
-            *reportType = 13;
-        } else if (expectedDataKind == 73) {
+    case RecordKind::kJ46System:
+    case RecordKind::kSystem: Keep(m_system, record); break;
+    case RecordKind::kSsaSetup:
+        KeepSetup(record, SetupType::kSsa);
+        if (expectedDataKind == DataKind::kSsaSettings) {
+            *reportType = ReportType::kSsaSettings;
+        } else if (expectedDataKind == DataKind::kSsaSummary) {
             // The SSA summary leaves out its spectral Ln and wind lines.
             if (record.I16(SsaSetupFields::kSpectralLn) != 1)
                 lines -= kSummarySpectralLnLines;
@@ -220,41 +222,41 @@ void MeasDataSet::Dispatch(const RecordView& record, int* reportType, int expect
                 lines -= kSummaryWindLines;
         }
         break;
-    case 52:
-        KeepSetup(record, 6);
-        if (expectedDataKind == 52)
-            *reportType = 15;
+    case RecordKind::kIsmSetup:
+        KeepSetup(record, SetupType::kIsm);
+        if (expectedDataKind == DataKind::kIsmSettings)
+            *reportType = ReportType::kIsmSettings;
         break;
-    case 53:
-        KeepSetup(record, 7);
-        if (expectedDataKind == 35 || expectedDataKind == 53) {
-            *reportType = 3;
+    case RecordKind::kLogSetup:
+        KeepSetup(record, SetupType::kLog);
+        if (expectedDataKind == DataKind::kJ46LogSettings || expectedDataKind == DataKind::kLogSettings) {
+            *reportType = ReportType::kLogSettings;
             if (!LogWindMeasured(record))
                 lines -= kSummaryWindLines;
         }
         break;
-    case 55: Keep(m_summary, record); break;
-    case 56: B::AddSsaIntervalRec(record, setup, wanted, lines, m_records); break;
-    case 57: B::AddTimeHistoryRec(record, wanted, lines, m_records); break;
-    case 60:
-        KeepSetup(record, 8);
-        if (expectedDataKind == 60)
-            *reportType = 23;
+    case RecordKind::kSummary: Keep(m_summary, record); break;
+    case RecordKind::kSsaInterval: B::AddSsaIntervalRec(record, setup, wanted, lines, m_records); break;
+    case RecordKind::kTimeHistory: B::AddTimeHistoryRec(record, wanted, lines, m_records); break;
+    case RecordKind::kTalSetup:
+        KeepSetup(record, SetupType::kTal);
+        if (expectedDataKind == DataKind::kTalSettings)
+            *reportType = ReportType::kTalSettings;
         break;
-    case 63:
-        KeepSetup(record, 9);
-        if (expectedDataKind == 63)
-            *reportType = 25;
+    case RecordKind::kFftSetup:
+        KeepSetup(record, SetupType::kFft);
+        if (expectedDataKind == DataKind::kFftSettings)
+            *reportType = ReportType::kFftSettings;
         break;
-    case 66:
-    case 67:
-    case 68:
-    case 69:
-    case 72: B::AddSnapshotRec(record, wanted, lines, m_records); break;
-    case 70:
-        KeepSetup(record, 10);
-        if (expectedDataKind == 70)
-            *reportType = 28;
+    case RecordKind::kTalSlmSnapshot:
+    case RecordKind::kTalRtaSnapshot:
+    case RecordKind::kTalToneSnapshot:
+    case RecordKind::kFftSnapshot:
+    case RecordKind::kRtaSample: B::AddSnapshotRec(record, wanted, lines, m_records); break;
+    case RecordKind::kRtaSetup:
+        KeepSetup(record, SetupType::kRta);
+        if (expectedDataKind == DataKind::kRtaSettings)
+            *reportType = ReportType::kRtaSettings;
         break;
     default: break;
     }

@@ -65,8 +65,8 @@ public:
     const RecordManagers& Records() const { return m_records; }
 
     std::time_t GetTranslationTime() const { return m_translationTime; }
-    // 5 SSA, 6 ISM, 7 LOG, 8 TAL, 9 FFT, 10 RTA from the mode setup record;
-    // 0 before one arrived.
+    // The SetupType of the mode setup record (kSsa, kIsm, kLog, kTal, kFft,
+    // kRta, or kOba for the J46's OBA setup); kNone before one arrived.
     int GetSetupType() const { return m_setupType; }
     int GetModel() const { return m_model; }
 

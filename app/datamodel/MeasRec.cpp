@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "Files.h"
+#include "SetupTypes.h"
 
 namespace {
 struct TypeLetter {
@@ -12,7 +13,15 @@ struct TypeLetter {
     int type;
 };
 constexpr TypeLetter kTypeLetters[] = {
-    {'A', 12}, {'E', 11}, {'F', 9}, {'I', 6}, {'L', 7}, {'R', 10}, {'S', 5}, {'T', 8}, {'V', 13},
+    {'A', SetupType::kAud},
+    {'E', SetupType::kEnv},
+    {'F', SetupType::kFft},
+    {'I', SetupType::kIsm},
+    {'L', SetupType::kLog},
+    {'R', SetupType::kRta},
+    {'S', SetupType::kSsa},
+    {'T', SetupType::kTal},
+    {'V', SetupType::kVib},
 };
 
 const TypeLetter* FindLetter(const std::string& text)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "DataCodes.h"
 #include "HistogramOptions.h"
 #include "IntOrZero.h"
 #include "KeptRecordFields.h"
@@ -52,7 +53,7 @@ void AddRunStopRec(const RecordView& record, int& lineCount, RecordManagers& m)
 void AddIntervalRec(const RecordView& record, const RecordView& setup, int reportType, int& lineCount,
                     RecordManagers& m)
 {
-    if (reportType != 7)
+    if (reportType != ReportType::kIntervals)
         return;
     bool withLn = setup.IsEmpty() || Bit(setup, LogSetupFields::kIntervalFlags, 0x40);
     IntvMgr& mgr = m.intervals;
@@ -67,16 +68,16 @@ void AddIntervalRec(const RecordView& record, const RecordView& setup, int repor
 void AddSnapshotRec(const RecordView& record, int reportType, int& lineCount, RecordManagers& m)
 {
     int subKind = -1;
-    if (reportType == 24) {
+    if (reportType == ReportType::kTalSnapshots) {
         switch (record.Kind()) {
-        case 66: subKind = SnapRec::kTalSlm; break;
-        case 67: subKind = SnapRec::kTalRta; break;
-        case 68: subKind = SnapRec::kTalTone; break;
+        case RecordKind::kTalSlmSnapshot: subKind = SnapRec::kTalSlm; break;
+        case RecordKind::kTalRtaSnapshot: subKind = SnapRec::kTalRta; break;
+        case RecordKind::kTalToneSnapshot: subKind = SnapRec::kTalTone; break;
         default: return;
         }
-    } else if (reportType == 27) {
+    } else if (reportType == ReportType::kFftSnapshots) {
         subKind = SnapRec::kFft;
-    } else if (reportType == 29) {
+    } else if (reportType == ReportType::kRtaSpatialHistory) {
         subKind = SnapRec::kAveraged;
     } else {
         return;
@@ -87,7 +88,7 @@ void AddSnapshotRec(const RecordView& record, int reportType, int& lineCount, Re
 
 void AddObaIntervalRec(const RecordView& record, int reportType, int& lineCount, RecordManagers& m)
 {
-    if (reportType != 12)
+    if (reportType != ReportType::kObaIntervals)
         return;
     const ObaIntvRec& interval = m.obaIntervals.Add(ObaIntvRec(record));
     m.obaIntervals.thirdOctave = interval.GetBandwidthFlag() != 0;
@@ -96,7 +97,7 @@ void AddObaIntervalRec(const RecordView& record, int reportType, int& lineCount,
 
 void AddTimeHistoryRec(const RecordView& record, int reportType, int& lineCount, RecordManagers& m)
 {
-    if (reportType != 8 && reportType != 19 && reportType != 21)
+    if (!ReportType::IsTimeHistory(reportType))
         return;
     m.timeHistory.Add(ThRec::FromTimeHistory(record));
     lineCount += 1;
@@ -112,7 +113,7 @@ int SmallCode(float value)
 
 void AddTimeHistoryBlock(const RecordView& record, int reportType, int& lineCount, RecordManagers& m)
 {
-    if (reportType != 8 && reportType != 19 && reportType != 21)
+    if (!ReportType::IsTimeHistory(reportType))
         return;
     namespace F = ThBlockFields;
     const uint32_t count = std::min(record.U32(F::kCount), F::kMaxEntries);
@@ -147,14 +148,14 @@ void AddTimeHistoryBlock(const RecordView& record, int reportType, int& lineCoun
 
 void AddSpectrumThRec(const RecordView& record, int reportType, RecordManagers& m)
 {
-    if (reportType != 30 && reportType != 33)
+    if (reportType != ReportType::kRtaEvents && reportType != ReportType::kRt60)
         return;
     m.timeHistory.Add(ThRec::FromSpectrum(record));
 }
 
 void AddCalRec(const RecordView& record, int reportType, int& lineCount, RecordManagers& m)
 {
-    if (reportType != 14)
+    if (reportType != ReportType::kCalCheckLog)
         return;
     m.calibrations.Add(CalRec(record));
     lineCount += 1;
@@ -163,7 +164,7 @@ void AddCalRec(const RecordView& record, int reportType, int& lineCount, RecordM
 void AddDailyRec(const RecordView& record, const RecordView& setup, int reportType, int& lineCount,
                  RecordManagers& m)
 {
-    if (reportType != 16)
+    if (reportType != ReportType::kDailyHistory)
         return;
     DayRecMgr& mgr = m.days;
     const DailyRec& day = mgr.Add(DailyRec(record));
@@ -175,7 +176,7 @@ void AddDailyRec(const RecordView& record, const RecordView& setup, int reportTy
 
 void AddEventRec(const RecordView& record, int reportType, int& lineCount, RecordManagers& m)
 {
-    if (reportType != 17)
+    if (reportType != ReportType::kExceedanceHistory)
         return;
     m.events.windLayout = Bit(record, ExceedanceFields::kFlags, 0x08);
     m.events.Add(EventRec::FromExceedance(record));
@@ -184,7 +185,7 @@ void AddEventRec(const RecordView& record, int reportType, int& lineCount, Recor
 
 void AddRtaEventRec(const RecordView& record, int reportType, int& lineCount, RecordManagers& m)
 {
-    if (reportType != 30 && reportType != 33)
+    if (reportType != ReportType::kRtaEvents && reportType != ReportType::kRt60)
         return;
     m.events.Add(EventRec::FromRta(record));
     // An event holds 33 bands; with octave data the report narrows the range
@@ -195,7 +196,7 @@ void AddRtaEventRec(const RecordView& record, int reportType, int& lineCount, Re
 void AddSsaIntervalRec(const RecordView& record, const RecordView& setup, int reportType, int& lineCount,
                        RecordManagers& m)
 {
-    if (reportType != 18)
+    if (reportType != ReportType::kSsaIntervals)
         return;
     bool hasSetup = !setup.IsEmpty();
     bool withLn = hasSetup && Bit(setup, SsaSetupFields::kIntervalFlags, 0x40);
@@ -251,7 +252,7 @@ void SetHistogramRanges(RecordManagers& m)
 
 void AddHistograms(const RecordView& record, int reportType, int& lineCount, RecordManagers& m)
 {
-    if (reportType != 9 && reportType != 10)
+    if (reportType != ReportType::kHistograms && reportType != ReportType::kSsaHistograms)
         return;
     m.splHistogram.RemoveAll();
     m.peakHistogram.RemoveAll();
@@ -259,7 +260,7 @@ void AddHistograms(const RecordView& record, int reportType, int& lineCount, Rec
 
     namespace F = HistogramRecordFields;
     int base = IntOrZero(record.F32(F::kBaseLevel));
-    uint32_t rateFlag = reportType == 10 ? 1 : 0;
+    uint32_t rateFlag = reportType == ReportType::kSsaHistograms ? 1 : 0;
     AddBins(record, F::kSplBins, SplHistMgr::kBins, base, 0.1f, rateFlag, m.splHistogram);
     if ((record.U16(F::kFlags) & F::kPeakHistograms) != 0) {
         AddBins(record, F::kPeakBins, PkHistMgr::kBins, base, 1.0f, rateFlag, m.peakHistogram);

@@ -10,6 +10,7 @@
 
 #include "CDocument.h"
 #include "Clock.h"
+#include "DataCodes.h"
 #include "Prompter.h"
 #include "ReportHost.h"
 #include "ReportText.h"
@@ -75,7 +76,7 @@ void CDataReport::ClearData()
 
 void CDataReport::OnUpdate(CView* sender, const ViewHint* hint)
 {
-    reportType_ = 0;
+    reportType_ = ReportType::kNone;
     lineCount_ = 0;
     int dataKind = -1;
     float version = 0.0f;
@@ -92,12 +93,12 @@ void CDataReport::OnUpdate(CView* sender, const ViewHint* hint)
         const int result = data_.LoadFile(filePath_, &version, &reportType_, dataKind, &lineCount_);
         if (result == MeasDataSet::kUnsupportedFirmware) {
             platform::AppPrompter().Message(UnsupportedFirmwareText(filePath_, version), platform::Icon::Warning);
-            reportType_ = 35;
+            reportType_ = ReportType::kUnsupportedFirmware;
             lineCount_ = 10;
         } else if (result == MeasDataSet::kFileNotFound) {
             // The file has gone since the tree listed it: nothing of the
             // report before stays on screen or reaches paper or export.
-            reportType_ = 0;
+            reportType_ = ReportType::kNone;
             lineCount_ = 0;
         } else if (result < 0 && result != TranslatorCodes::kEndOfData) {
             ShowTranslationError(result);
@@ -105,7 +106,7 @@ void CDataReport::OnUpdate(CView* sender, const ViewHint* hint)
         }
     }
 
-    if (dataKind == 22 && reportType_ != 0) {
+    if (dataKind == DataKind::kRt60Analyses && reportType_ != ReportType::kNone) {
         BuildRt60Decays();
         ComputeRt60();
     }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "CDataReport.h"
+#include "DataCodes.h"
 #include "ExportStream.h"
 #include "Files.h"
 #include "Prompter.h"
@@ -88,7 +89,7 @@ bool ChooseStem(const MeasDataSet& data, QWidget* parent, int reportType, const 
 {
     *chosen = stem;
     *choice = kIntervalSpectra;
-    if (reportType != 18)
+    if (reportType != ReportType::kSsaIntervals)
         return true;
     if (!AskSsaIntervalChoice(data, parent, choice))
         return false;
@@ -101,7 +102,7 @@ bool ChooseStem(const MeasDataSet& data, QWidget* parent, int reportType, const 
 
 void CDataReport::OnExportData()
 {
-    if (reportType_ == 0)
+    if (reportType_ == ReportType::kNone)
         return;
     const int setupType = data_.GetSetupType();
     const ExportReportRow row = ExportReportRowOf(reportType_, setupType);
@@ -152,7 +153,7 @@ void CDataReport::OnExportData()
 
 void CDataReport::OnViewDataInSpreadsheet()
 {
-    if (reportType_ == 0)
+    if (reportType_ == ReportType::kNone)
         return;
     const int setupType = data_.GetSetupType();
     const ExportReportRow row = ExportReportRowOf(reportType_, setupType);

@@ -1,7 +1,9 @@
 #include "ReportExportTable.h"
 
+#include "DataCodes.h"
 #include "KeptRecordFields.h"
 #include "MeasDataSet.h"
+#include "SetupTypes.h"
 #include "TwoChoiceDialog.h"
 
 namespace {
@@ -54,48 +56,56 @@ void WriteReportBody(ReportWriter& writer, std::ostream& out, ExportFormat forma
     const RecordView setup = data.SetupView();
     RecordManagers& records = data.Records();
     switch (reportType) {
-    case 1:
-        if (setupType == 7)
+    case ReportType::kSummary:
+        if (setupType == SetupType::kLog)
             writer.WriteLogSummary(out, format, summary, setup, system);
-        else if (setupType == 6)
+        else if (setupType == SetupType::kIsm)
             writer.WriteIsmSummary(out, format, summary);
-        else if (setupType == 8)
+        else if (setupType == SetupType::kTal)
             writer.WriteTalSummary(out, format, summary, setup);
-        else if (setupType == 10)
+        else if (setupType == SetupType::kRta)
             writer.WriteRtaSummary(out, format, summary, setup);
         break;
-    case 2: writer.WriteSystemSettings(out, format, system, data.CalibrationView()); break;
-    case 3: writer.WriteLogSettings(out, format, setup); break;
-    case 6:
-    case 20:
-    case 22:
-    case 26: writer.WriteRunStopLog(out, format, records.runStops, data.ParameterView()); break;
-    case 7: writer.WriteLogIntervals(out, format, records.intervals, setup); break;
-    case 8: writer.WriteLogTimeHistory(out, format, records.timeHistory, setup, data.ParameterView()); break;
-    case 9:
-    case 10:
+    case ReportType::kSystemSettings: writer.WriteSystemSettings(out, format, system, data.CalibrationView()); break;
+    case ReportType::kLogSettings: writer.WriteLogSettings(out, format, setup); break;
+    case ReportType::kRunStopLog:
+    case ReportType::kSsaRunStopLog:
+    case ReportType::kTalRunStopLog:
+    case ReportType::kFftRunStopLog: writer.WriteRunStopLog(out, format, records.runStops, data.ParameterView()); break;
+    case ReportType::kIntervals: writer.WriteLogIntervals(out, format, records.intervals, setup); break;
+    case ReportType::kTimeHistory:
+        writer.WriteLogTimeHistory(out, format, records.timeHistory, setup, data.ParameterView());
+        break;
+    case ReportType::kHistograms:
+    case ReportType::kSsaHistograms:
         writer.WriteHistograms(out, format, records.splHistogram, records.peakHistogram, records.uwPeakHistogram);
         break;
-    case 19: writer.WriteSsaTimeHistory(out, format, records.timeHistory, setup, data.ParameterView()); break;
-    case 25: writer.WriteFftSettings(out, format, setup); break;
-    case 28: writer.WriteRtaSettings(out, format, setup); break;
-    case 11: writer.WriteCalSettings(out, format, data.CalibrationView()); break;
-    case 12: writer.WriteObaIntervals(out, format, records.obaIntervals, setup); break;
-    case 13: writer.WriteSsaSettings(out, format, setup); break;
-    case 14: writer.WriteCalCheckLog(out, format, records.calibrations); break;
-    case 15: writer.WriteIsmSettings(out, format, setup); break;
-    case 16: writer.WriteDailyHistory(out, format, records.days, setup); break;
-    case 18: writer.WriteSsaIntervals(out, format, records.ssaIntervals, setup, spectrumChoice); break;
-    case 17: writer.WriteExceedanceHistory(out, format, records.events, setup); break;
-    case 21: writer.WriteTalTimeHistory(out, format, records.timeHistory, setup, data.ParameterView()); break;
-    case 23: writer.WriteTalSettings(out, format, setup); break;
-    case 24: writer.WriteTalSnapshots(out, format, records.snapshots); break;
-    case 27: writer.WriteFftSnapshots(out, format, records.snapshots, setup); break;
-    case 29: writer.WriteRtaSnapshots(out, format, records.snapshots, setup); break;
-    case 30: writer.WriteRtaEvents(out, format, records.events, records.timeHistory, setup); break;
-    case 31: writer.WriteSsaSummary(out, format, summary, system, setup); break;
-    case 32: writer.WriteFftSummary(out, format, summary, setup); break;
-    case 33: writer.WriteRt60(out, format, records.events, records.timeHistory, setup); break;
+    case ReportType::kSsaTimeHistory:
+        writer.WriteSsaTimeHistory(out, format, records.timeHistory, setup, data.ParameterView());
+        break;
+    case ReportType::kFftSettings: writer.WriteFftSettings(out, format, setup); break;
+    case ReportType::kRtaSettings: writer.WriteRtaSettings(out, format, setup); break;
+    case ReportType::kCalSettings: writer.WriteCalSettings(out, format, data.CalibrationView()); break;
+    case ReportType::kObaIntervals: writer.WriteObaIntervals(out, format, records.obaIntervals, setup); break;
+    case ReportType::kSsaSettings: writer.WriteSsaSettings(out, format, setup); break;
+    case ReportType::kCalCheckLog: writer.WriteCalCheckLog(out, format, records.calibrations); break;
+    case ReportType::kIsmSettings: writer.WriteIsmSettings(out, format, setup); break;
+    case ReportType::kDailyHistory: writer.WriteDailyHistory(out, format, records.days, setup); break;
+    case ReportType::kSsaIntervals:
+        writer.WriteSsaIntervals(out, format, records.ssaIntervals, setup, spectrumChoice);
+        break;
+    case ReportType::kExceedanceHistory: writer.WriteExceedanceHistory(out, format, records.events, setup); break;
+    case ReportType::kTalTimeHistory:
+        writer.WriteTalTimeHistory(out, format, records.timeHistory, setup, data.ParameterView());
+        break;
+    case ReportType::kTalSettings: writer.WriteTalSettings(out, format, setup); break;
+    case ReportType::kTalSnapshots: writer.WriteTalSnapshots(out, format, records.snapshots); break;
+    case ReportType::kFftSnapshots: writer.WriteFftSnapshots(out, format, records.snapshots, setup); break;
+    case ReportType::kRtaSpatialHistory: writer.WriteRtaSnapshots(out, format, records.snapshots, setup); break;
+    case ReportType::kRtaEvents: writer.WriteRtaEvents(out, format, records.events, records.timeHistory, setup); break;
+    case ReportType::kSsaSummary: writer.WriteSsaSummary(out, format, summary, system, setup); break;
+    case ReportType::kFftSummary: writer.WriteFftSummary(out, format, summary, setup); break;
+    case ReportType::kRt60: writer.WriteRt60(out, format, records.events, records.timeHistory, setup); break;
     default: break;
     }
 }
@@ -104,12 +114,12 @@ void WriteReportBody(ReportWriter& writer, std::ostream& out, ExportFormat forma
 
 ExportReportRow ExportReportRowOf(int reportType, int setupType)
 {
-    if (reportType == 1) {
+    if (reportType == ReportType::kSummary) {
         switch (setupType) {
-        case 7: return {"logsum", "slmsumss", "Logging Sound Level Meter Summary"};
-        case 6: return {"ismsum", "ismsumss", "Integrating Sound Level Meter Summary"};
-        case 8: return {"talsum", "talsumss", "ZU-Reru Summary"};
-        case 10: return {"rtasum", "rtasumss", "RTA Summary"};
+        case SetupType::kLog: return {"logsum", "slmsumss", "Logging Sound Level Meter Summary"};
+        case SetupType::kIsm: return {"ismsum", "ismsumss", "Integrating Sound Level Meter Summary"};
+        case SetupType::kTal: return {"talsum", "talsumss", "ZU-Reru Summary"};
+        case SetupType::kRta: return {"rtasum", "rtasumss", "RTA Summary"};
         default: return {"rtasum", "rtasumss", nullptr};
         }
     }

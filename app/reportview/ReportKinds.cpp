@@ -4,8 +4,10 @@
 #include <string>
 
 #include "CDataReport.h"
+#include "DataCodes.h"
 #include "Prompter.h"
 #include "ReportText.h"
+#include "SetupTypes.h"
 
 namespace {
 
@@ -15,44 +17,44 @@ const struct {
     const char* ending;
     int kind;
 } kDataKinds[] = {
-    {"calibrations", 5},
-    {"cal spectra", 10},
-    {"days", 3},
-    {"rta events", 21},
-    {"rt60 analyses", 22},
-    {"events", 1},
-    {"event spectra", 11},
-    {"th spectra", 13},
-    {"ssa histograms", 17},
-    {"histograms", 9},
-    {"intervals", 2},
-    {"intv spectra", 12},
-    {"ssa run/stops", 59},
-    {"fft run/stops", 64},
-    {"tal run/stops", 62},
-    {"run/stops", 4},
-    {"setup", 7},
-    {"ssa summary", 73},
-    {"fft summary", 74},
-    {".summary", 55},
-    {"summary", 8},
-    {".time hist samples", 57},
-    {".cal settings", 50},
-    {"ssa settings", 51},
-    {"rta settings", 70},
-    {"ism settings", 52},
-    {"log settings", 53},
-    {".sys settings", 54},
-    {"oba intvs", 31},
-    {"tal snapshots", 65},
-    {"fft snapshots", 69},
-    {"spatially averaged samples", 72},
-    {"ssa intvs", 56},
-    {"ssa time hist samples", 58},
-    {"tal time hist samples", 61},
-    {"rta time hist samples", 71},
-    {"tal settings", 60},
-    {"fft settings", 63},
+    {"calibrations", DataKind::kCalibrations},
+    {"cal spectra", DataKind::kCalSpectra},
+    {"days", DataKind::kDays},
+    {"rta events", DataKind::kRtaEvents},
+    {"rt60 analyses", DataKind::kRt60Analyses},
+    {"events", DataKind::kEvents},
+    {"event spectra", DataKind::kEventSpectra},
+    {"th spectra", DataKind::kThSpectra},
+    {"ssa histograms", DataKind::kSsaHistograms},
+    {"histograms", DataKind::kHistograms},
+    {"intervals", DataKind::kIntervals},
+    {"intv spectra", DataKind::kIntervalSpectra},
+    {"ssa run/stops", DataKind::kSsaRunStops},
+    {"fft run/stops", DataKind::kFftRunStops},
+    {"tal run/stops", DataKind::kTalRunStops},
+    {"run/stops", DataKind::kRunStops},
+    {"setup", DataKind::kSetup},
+    {"ssa summary", DataKind::kSsaSummary},
+    {"fft summary", DataKind::kFftSummary},
+    {".summary", DataKind::kSummary},
+    {"summary", DataKind::kOtherSummary},
+    {".time hist samples", DataKind::kTimeHistory},
+    {".cal settings", DataKind::kCalSettings},
+    {"ssa settings", DataKind::kSsaSettings},
+    {"rta settings", DataKind::kRtaSettings},
+    {"ism settings", DataKind::kIsmSettings},
+    {"log settings", DataKind::kLogSettings},
+    {".sys settings", DataKind::kSystemSettings},
+    {"oba intvs", DataKind::kObaIntervals},
+    {"tal snapshots", DataKind::kTalSnapshots},
+    {"fft snapshots", DataKind::kFftSnapshots},
+    {"spatially averaged samples", DataKind::kSpatialSamples},
+    {"ssa intvs", DataKind::kSsaIntervals},
+    {"ssa time hist samples", DataKind::kSsaTimeHistory},
+    {"tal time hist samples", DataKind::kTalTimeHistory},
+    {"rta time hist samples", DataKind::kRtaTimeHistory},
+    {"tal settings", DataKind::kTalSettings},
+    {"fft settings", DataKind::kFftSettings},
 };
 
 const struct {
@@ -60,12 +62,45 @@ const struct {
     int reportType;
     int firstLines;
 } kReportOfKind[] = {
-    {1, 17, 28},  {2, 7, 20},   {3, 16, 28},  {4, 6, 15},   {5, 14, 28},  {7, 0, 0},    {8, 0, 0},
-    {9, 9, 28},   {10, 16, 28}, {11, 0, 0},   {12, 0, 0},   {13, 0, 0},   {17, 10, 28}, {21, 30, 14},
-    {22, 33, 18}, {31, 12, 20}, {33, 5, 60},  {50, 11, 18}, {51, 13, 60}, {52, 15, 30}, {53, 3, 60},
-    {54, 2, 43},  {55, 1, 119}, {56, 18, 28}, {57, 8, 15},  {58, 19, 15}, {59, 20, 15}, {60, 23, 32},
-    {61, 21, 15}, {62, 22, 15}, {63, 25, 20}, {64, 26, 15}, {65, 24, 15}, {69, 27, 15}, {70, 28, 46},
-    {71, 0, 0},   {72, 29, 14}, {73, 31, 138}, {74, 32, 105},
+    {DataKind::kEvents, ReportType::kExceedanceHistory, 28},
+    {DataKind::kIntervals, ReportType::kIntervals, 20},
+    {DataKind::kDays, ReportType::kDailyHistory, 28},
+    {DataKind::kRunStops, ReportType::kRunStopLog, 15},
+    {DataKind::kCalibrations, ReportType::kCalCheckLog, 28},
+    {DataKind::kSetup, ReportType::kNone, 0},
+    {DataKind::kOtherSummary, ReportType::kNone, 0},
+    {DataKind::kHistograms, ReportType::kHistograms, 28},
+    {DataKind::kCalSpectra, ReportType::kDailyHistory, 28},
+    {DataKind::kEventSpectra, ReportType::kNone, 0},
+    {DataKind::kIntervalSpectra, ReportType::kNone, 0},
+    {DataKind::kThSpectra, ReportType::kNone, 0},
+    {DataKind::kSsaHistograms, ReportType::kSsaHistograms, 28},
+    {DataKind::kRtaEvents, ReportType::kRtaEvents, 14},
+    {DataKind::kRt60Analyses, ReportType::kRt60, 18},
+    {DataKind::kObaIntervals, ReportType::kObaIntervals, 20},
+    {DataKind::kObaSettings, ReportType::kObaSettings, 60},
+    {DataKind::kCalSettings, ReportType::kCalSettings, 18},
+    {DataKind::kSsaSettings, ReportType::kSsaSettings, 60},
+    {DataKind::kIsmSettings, ReportType::kIsmSettings, 30},
+    {DataKind::kLogSettings, ReportType::kLogSettings, 60},
+    {DataKind::kSystemSettings, ReportType::kSystemSettings, 43},
+    {DataKind::kSummary, ReportType::kSummary, 119},
+    {DataKind::kSsaIntervals, ReportType::kSsaIntervals, 28},
+    {DataKind::kTimeHistory, ReportType::kTimeHistory, 15},
+    {DataKind::kSsaTimeHistory, ReportType::kSsaTimeHistory, 15},
+    {DataKind::kSsaRunStops, ReportType::kSsaRunStopLog, 15},
+    {DataKind::kTalSettings, ReportType::kTalSettings, 32},
+    {DataKind::kTalTimeHistory, ReportType::kTalTimeHistory, 15},
+    {DataKind::kTalRunStops, ReportType::kTalRunStopLog, 15},
+    {DataKind::kFftSettings, ReportType::kFftSettings, 20},
+    {DataKind::kFftRunStops, ReportType::kFftRunStopLog, 15},
+    {DataKind::kTalSnapshots, ReportType::kTalSnapshots, 15},
+    {DataKind::kFftSnapshots, ReportType::kFftSnapshots, 15},
+    {DataKind::kRtaSettings, ReportType::kRtaSettings, 46},
+    {DataKind::kRtaTimeHistory, ReportType::kNone, 0},
+    {DataKind::kSpatialSamples, ReportType::kRtaSpatialHistory, 14},
+    {DataKind::kSsaSummary, ReportType::kSsaSummary, 138},
+    {DataKind::kFftSummary, ReportType::kFftSummary, 105},
 };
 
 const char* const kReportTitles[] = {
@@ -105,15 +140,15 @@ const char* const kReportTitles[] = {
     "RT60 REPORT",
 };
 
-// The summary (report type 1) takes the title of the measurement's mode.
+// The summary takes the title of the measurement's mode.
 const struct {
-    int mode;
+    int setupType;
     const char* title;
 } kSummaryTitles[] = {
-    {6, "Integrating Sound Level Meter Summary"},
-    {7, "Logging Sound Level Meter Summary"},
-    {8, "ZU-Reru Summary"},
-    {10, "RTA Summary"},
+    {SetupType::kIsm, "Integrating Sound Level Meter Summary"},
+    {SetupType::kLog, "Logging Sound Level Meter Summary"},
+    {SetupType::kTal, "ZU-Reru Summary"},
+    {SetupType::kRta, "RTA Summary"},
 };
 
 const struct {
@@ -166,9 +201,9 @@ void ReportTypeOfDataKind(int dataKind, int* reportType, int* lineCount)
 
 std::string ReportTitle(int reportType, int mode)
 {
-    if (reportType == 1) {
+    if (reportType == ReportType::kSummary) {
         for (const auto& entry : kSummaryTitles)
-            if (entry.mode == mode)
+            if (entry.setupType == mode)
                 return entry.title;
         return {};
     }

@@ -10,6 +10,7 @@
 #include "MeasDataSet.h"
 #include "ReportSummaries.h"
 #include "ReportText.h"
+#include "SetupTypes.h"
 #include "SummaryCodes.h"
 #include "SummaryWriterSupport.h"
 
@@ -43,7 +44,7 @@ void DrawLogLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
     const RecordView sum = data.SummaryView();
     if (sum.IsEmpty())
         return;
-    const RecordView setup = data.GetSetupType() == 7 ? data.SetupView() : RecordView();
+    const RecordView setup = data.GetSetupType() == SetupType::kLog ? data.SetupView() : RecordView();
     const bool has = !setup.IsEmpty();
     const unsigned e = LogWindLines(data) || index < kFirstWindLine ? index : index + static_cast<unsigned>(kSummaryWindLines);
     if (e > kLastLogSummaryLine)
@@ -279,7 +280,7 @@ void DrawLogLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
 
 bool LogWindLines(const MeasDataSet& data)
 {
-    const RecordView setup = data.GetSetupType() == 7 ? data.SetupView() : RecordView();
+    const RecordView setup = data.GetSetupType() == SetupType::kLog ? data.SetupView() : RecordView();
     return LogWindMeasured(setup);
 }
 

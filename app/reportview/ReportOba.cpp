@@ -1,5 +1,6 @@
 // The octave band analyser reports of the J46: its settings (report type 5)
 // and its interval records with their band levels (report type 12).
+#include "DataCodes.h"
 #include "ReportOba.h"
 
 #include "BandNames.h"
@@ -115,7 +116,7 @@ namespace oba {
 void DrawSettingsLine(const ReportLines& report, ReportDC& dc, unsigned index, int line)
 {
     const RecordView setup = report.DataSet().SetupView();
-    if (setup.Kind() == 33 && index <= 20)
+    if (setup.Kind() == RecordKind::kObaSetup && index <= 20)
         settings::DrawCells(report, dc, line, ObaSettingsCells(setup, index));
 }
 

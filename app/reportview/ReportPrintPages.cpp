@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "CDataReport.h"
+#include "DataCodes.h"
 #include "ReportCalibration.h"
 #include "ReportDaily.h"
 #include "ReportFft.h"
@@ -33,6 +34,7 @@
 #include "ReportSummaries.h"
 #include "ReportTalSnapshots.h"
 #include "ReportTimeHistory.h"
+#include "SetupTypes.h"
 
 namespace {
 
@@ -205,7 +207,7 @@ void SummaryRow(CDataReport& report, ReportDC& dc, unsigned index, int line)
 {
     const int n = 14 + static_cast<int>(index);
     report.RunLayout(dc, ReportLines::Grid::kSummary);
-    if (report.GetReportType() == 1 && report.DataSet().GetSetupType() == 10 && n >= 26)
+    if (report.GetReportType() == ReportType::kSummary && report.DataSet().GetSetupType() == SetupType::kRta && n >= 26)
         report.RunLayout(dc, ReportLines::Grid::kSpectrum);
     report.DrawReportLineAt(dc, n, line);
 }
@@ -250,11 +252,12 @@ constexpr PrintPlan TimeHistory(int type, const char* title, const char* laterTi
 // screen lines from line 14 on.
 constexpr PrintPlan Summary(int mode, int (*rows)(const MeasDataSet&, int))
 {
-    return {.type = 1, .mode = mode, .layout = &CDataReport::LayoutSummaryColumns, .laterRowLine = 3, .rows = rows,
+    return {.type = ReportType::kSummary, .mode = mode, .layout = &CDataReport::LayoutSummaryColumns,
+            .laterRowLine = 3, .rows = rows,
             .trimBlankTail = true, .row = SummaryRow};
 }
 
-// A histogram table (types 9 and 10): under the title block its title and
+// A histogram table (of both histogram reports): under the title block its title and
 // column heads, on later pages at the top.
 template <histograms::Table T>
 constexpr PrintPlan HistogramTable(int type)
@@ -277,8 +280,8 @@ constexpr PrintPlan HistogramTable(int type)
 // A block of the LOG summary, under its own title.
 constexpr PrintPlan LogSummaryBlock(const char* title, int (*rows)(const MeasDataSet&, int), Drawer row)
 {
-    return {.type = 1,
-            .mode = 7,
+    return {.type = ReportType::kSummary,
+            .mode = SetupType::kLog,
             .title = title,
             .layout = &CDataReport::LayoutSummaryColumns,
             .blockCount = 10,
@@ -291,30 +294,35 @@ constexpr PrintPlan LogSummaryBlock(const char* title, int (*rows)(const MeasDat
 using R = CDataReport;
 // Types not listed print as the screen draws them, on one page.
 const PrintPlan kPrintPlans[] = {
-    Settings(2, nullptr, &R::LayoutSystemSetupColumns, 11, RowAt<&settings::DrawSystemSettingsLine>),
-    Settings(3, "Sound Level Meter Settings", &R::LayoutSettingsColumns, 12, RowAt<&settings::DrawLogSettingsLine>),
-    Settings(13, nullptr, &R::LayoutSettingsColumns, 12, RowAt<&settings::DrawSsaSettingsLine>),
-    Settings(23, nullptr, &R::LayoutSettingsColumns, 11, RowAt<&settings::DrawTalSettingsLine>),
-    Settings(25, nullptr, &R::LayoutSettingsColumns, 11, RowAt<&fft::DrawSettingsLine>),
-    Settings(28, nullptr, &R::LayoutSettingsColumns, 11, RowAt<&settings::DrawRtaSettingsLine>),
-    Settings(29, nullptr, &R::LayoutSpectrumColumns, 11, RowAt<&rta::DrawSpatialAverageLine>),
-    Settings(11, "Calibration Settings", &R::LayoutCalSettingsColumns, 12, RowAt<&calibration::DrawSettingsLine>),
-    Settings(15, nullptr, &R::LayoutIsmSettingsColumns, 12, RowAt<&calibration::DrawIsmSettingsLine>),
-    {.type = 27,
+    Settings(ReportType::kSystemSettings, nullptr, &R::LayoutSystemSetupColumns, 11,
+             RowAt<&settings::DrawSystemSettingsLine>),
+    Settings(ReportType::kLogSettings, "Sound Level Meter Settings", &R::LayoutSettingsColumns, 12,
+             RowAt<&settings::DrawLogSettingsLine>),
+    Settings(ReportType::kSsaSettings, nullptr, &R::LayoutSettingsColumns, 12, RowAt<&settings::DrawSsaSettingsLine>),
+    Settings(ReportType::kTalSettings, nullptr, &R::LayoutSettingsColumns, 11, RowAt<&settings::DrawTalSettingsLine>),
+    Settings(ReportType::kFftSettings, nullptr, &R::LayoutSettingsColumns, 11, RowAt<&fft::DrawSettingsLine>),
+    Settings(ReportType::kRtaSettings, nullptr, &R::LayoutSettingsColumns, 11, RowAt<&settings::DrawRtaSettingsLine>),
+    Settings(ReportType::kRtaSpatialHistory, nullptr, &R::LayoutSpectrumColumns, 11,
+             RowAt<&rta::DrawSpatialAverageLine>),
+    Settings(ReportType::kCalSettings, "Calibration Settings", &R::LayoutCalSettingsColumns, 12,
+             RowAt<&calibration::DrawSettingsLine>),
+    Settings(ReportType::kIsmSettings, nullptr, &R::LayoutIsmSettingsColumns, 12,
+             RowAt<&calibration::DrawIsmSettingsLine>),
+    {.type = ReportType::kFftSnapshots,
      .layout = &R::LayoutSpectrumColumns,
      .headings = {{{14, SnapshotRecordsTitle}}},
      .rowLine = 15,
      .laterRowLine = 3,
      .rows = SnapshotLines,
      .row = RowAt<&fft::DrawSnapshotLine>},
-    {.type = 24,
+    {.type = ReportType::kTalSnapshots,
      .layout = &R::LayoutSummaryColumns,
      .headings = {{{14, SnapshotRecordsTitle}}},
      .rowLine = 15,
      .rows = SnapshotLines,
      .row = RowAt<&talsnapshots::DrawLine>},
     // Whole events per page, at the options stored now.
-    {.type = 33,
+    {.type = ReportType::kRt60,
      .laterTitle = "RT60 Report",
      .layout = &R::LayoutRt60Columns,
      .blockCount = 12,
@@ -325,14 +333,14 @@ const PrintPlan kPrintPlans[] = {
      .row = RowAt<&rt60::DrawLine>},
     // The nine summary lines, then the spectrum; later pages repeat the
     // spectrum heading (entry 0) above their rows.
-    {.type = 32,
+    {.type = ReportType::kFftSummary,
      .layout = &R::LayoutSpectrumColumns,
      .laterHeadings = {{{4, RowAt<&fft::DrawSpectrumLine>, 0}}},
      .laterRowLine = 5,
      .rows = LinesAfterBlock,
      .row = RowAt<&fft::DrawSummaryReportLine>},
-    {.type = 1,
-     .mode = 6,
+    {.type = ReportType::kSummary,
+     .mode = SetupType::kIsm,
      .title = "Integrating Sound Level Meter Summary",
      .layout = &R::LayoutSummaryColumns,
      .blockCount = 12,
@@ -343,21 +351,21 @@ const PrintPlan kPrintPlans[] = {
     LogSummaryBlock("Logging Sound Level Meter Summary", LogBlockLines, RowAt<&summary::DrawLogLine>),
     LogSummaryBlock("Logging SLM Overall Any Data", AnyDataLines, RowAt<&summary::DrawOverallAnyDataLine>),
     LogSummaryBlock("Logging SLM Current Any Data", AnyDataLines, RowAt<&summary::DrawCurrentAnyDataLine>),
-    Summary(8, TalSummaryLines),
-    Summary(10, RtaSummaryLines),
+    Summary(SetupType::kTal, TalSummaryLines),
+    Summary(SetupType::kRta, RtaSummaryLines),
     // Later pages name the file and the instrument above the blocks.
-    {.type = 31,
+    {.type = ReportType::kSsaSummary,
      .layout = &R::LayoutSummaryColumns,
      .laterHeadings = {{{2, RowAt<&R::DrawTitleBlockLine>, 0}, {3, RowAt<&R::DrawTitleBlockLine>, 1}}},
      .laterRowLine = 5,
      .rows = SsaSummaryLines,
      .trimBlankTail = true,
      .row = SummaryRow},
-    RunStop(6, "Sound Level Meter Run / Stop Log"),
-    RunStop(20, "SLM/RTA Run/Stop Log"),
-    RunStop(22, "ZU-Reru Run / Stop Log"),
-    RunStop(26, "FFT Run / Stop Log"),
-    {.type = 7,
+    RunStop(ReportType::kRunStopLog, "Sound Level Meter Run / Stop Log"),
+    RunStop(ReportType::kSsaRunStopLog, "SLM/RTA Run/Stop Log"),
+    RunStop(ReportType::kTalRunStopLog, "ZU-Reru Run / Stop Log"),
+    RunStop(ReportType::kFftRunStopLog, "FFT Run / Stop Log"),
+    {.type = ReportType::kIntervals,
      .title = "Sound Level Meter Intervals",
      .layout = &R::LayoutIntervalColumns,
      .blockCount = 12,
@@ -369,7 +377,7 @@ const PrintPlan kPrintPlans[] = {
      .rows = LogIntervalLines,
      .recordLines = LogIntervalRecordLines,
      .row = RowAt<&intervals::DrawLogLine>},
-    {.type = 18,
+    {.type = ReportType::kSsaIntervals,
      .layout = &R::LayoutSsaIntervalColumns,
      .blockCount = 12,
      .headings = {{{15, RowAt<&intervals::DrawSsaHeadings>, 0},
@@ -381,14 +389,16 @@ const PrintPlan kPrintPlans[] = {
      .rows = SsaIntervalLines,
      .recordLines = SsaIntervalRecordLines,
      .row = RowAt<&intervals::DrawSsaLine>},
-    TimeHistory(8, "Sound Level Meter Time History", nullptr, HeadingAt<&timehistory::DrawLogNote>,
+    TimeHistory(ReportType::kTimeHistory, "Sound Level Meter Time History", nullptr,
+                HeadingAt<&timehistory::DrawLogNote>,
                 HeadingAt<&timehistory::DrawLogHeadings>, RowAt<&timehistory::DrawLogRow>),
-    TimeHistory(19, "Sound Level Meter / RTA Time History", nullptr, HeadingAt<&timehistory::DrawSsaNote>,
+    TimeHistory(ReportType::kSsaTimeHistory, "Sound Level Meter / RTA Time History", nullptr,
+                HeadingAt<&timehistory::DrawSsaNote>,
                 HeadingAt<&timehistory::DrawSsaHeadings>, RowAt<&timehistory::DrawSsaRow>),
-    TimeHistory(21, "ZU-Reru SLM Time History", "Sound Level Meter Time History",
+    TimeHistory(ReportType::kTalTimeHistory, "ZU-Reru SLM Time History", "Sound Level Meter Time History",
                 HeadingAt<&timehistory::DrawTalNote>, HeadingAt<&timehistory::DrawTalHeadings>,
                 RowAt<&timehistory::DrawTalRow>),
-    {.type = 12,
+    {.type = ReportType::kObaIntervals,
      .layout = &R::LayoutObaIntervalColumns,
      .blockCount = 12,
      .headings = {{{15, RowAt<&intervals::DrawObaHeadings>, 0},
@@ -398,13 +408,13 @@ const PrintPlan kPrintPlans[] = {
      .rows = ObaIntervalLines,
      .recordLines = ObaIntervalRecordLines,
      .row = ObaIntervalLine},
-    HistogramTable<histograms::kSpl>(9),
-    HistogramTable<histograms::kPeak>(9),
-    HistogramTable<histograms::kUwPeak>(9),
-    HistogramTable<histograms::kSpl>(10),
-    HistogramTable<histograms::kPeak>(10),
-    HistogramTable<histograms::kUwPeak>(10),
-    {.type = 14,
+    HistogramTable<histograms::kSpl>(ReportType::kHistograms),
+    HistogramTable<histograms::kPeak>(ReportType::kHistograms),
+    HistogramTable<histograms::kUwPeak>(ReportType::kHistograms),
+    HistogramTable<histograms::kSpl>(ReportType::kSsaHistograms),
+    HistogramTable<histograms::kPeak>(ReportType::kSsaHistograms),
+    HistogramTable<histograms::kUwPeak>(ReportType::kSsaHistograms),
+    {.type = ReportType::kCalCheckLog,
      .layout = &R::LayoutCalCheckColumns,
      .blockCount = 12,
      .headings = {{{15, HeadingAt<&calibration::DrawCheckHeadings>}}},
@@ -412,7 +422,7 @@ const PrintPlan kPrintPlans[] = {
      .rowLine = 16,
      .rows = CalibrationChecks,
      .row = RowAt<&calibration::DrawCheckRow>},
-    {.type = 16,
+    {.type = ReportType::kDailyHistory,
      .layout = &R::LayoutDailyColumns,
      .blockCount = 12,
      .headings = {{{15, HeadingAt<&daily::DrawHeadings>}}},

@@ -4,6 +4,7 @@
 #include "KeptRecordFields.h"
 #include "MeasDataSet.h"
 #include "ReportText.h"
+#include "SetupTypes.h"
 #include "TimeTexts.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr int kMarkState = 32;
 // Only the measurements with a time history number their entries.
 bool HasThColumn(int setupType)
 {
-    return setupType == 7 || setupType == 5 || setupType == 8;
+    return setupType == SetupType::kLog || setupType == SetupType::kSsa || setupType == SetupType::kTal;
 }
 }  // namespace
 

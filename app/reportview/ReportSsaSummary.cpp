@@ -4,6 +4,7 @@
 // calibration and record counts of a measurement in the SSA mode.
 #include <algorithm>
 
+#include "DataCodes.h"
 #include "ReportSsaSummary.h"
 
 #include "BandNames.h"
@@ -39,12 +40,12 @@ std::string Level(const RecordView& r, size_t table, int index)
     return FormatReportNumber(r.F32(table + 4 * static_cast<size_t>(index)), 1, 0);
 }
 
-// The SSA setup record (output kind 51); empty when the data set keeps
+// The SSA setup record; empty when the data set keeps
 // another or none.
 RecordView SetupRecord(const MeasDataSet& data)
 {
     const RecordView setup = data.SetupView();
-    return setup.Kind() == 51 ? setup : RecordView();
+    return setup.Kind() == RecordKind::kSsaSetup ? setup : RecordView();
 }
 
 // Without an SSA setup record the report, like its export, leaves out the

@@ -8,6 +8,7 @@
 #include "MeasDataSet.h"
 #include "ReportSummaries.h"
 #include "ReportText.h"
+#include "SetupTypes.h"
 #include "SummaryTableSupport.h"
 #include "SummaryWriterSupport.h"
 #include "TALSetup.h"
@@ -34,7 +35,7 @@ void DrawTalLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
     const RecordView sum = data.SummaryView();
     if (sum.IsEmpty() || index > 23)
         return;
-    const RecordView setup = data.GetSetupType() == 8 ? data.SetupView() : RecordView();
+    const RecordView setup = data.GetSetupType() == SetupType::kTal ? data.SetupView() : RecordView();
     const int y = report.LineY(dc, line);
     const float laeq = sum.F32(kCurrentSet.average);
     const float lceq = sum.F32(kCurrentSet.average + 4);

@@ -7,6 +7,7 @@
 
 #include "SetupPage.h"
 #include "SetupRec.h"
+#include "SetupTypes.h"
 
 class AdvancedNestedPage : public SetupPage {
     Q_OBJECT
@@ -36,7 +37,7 @@ protected:
     {
         if (!setup)
             return nullptr;
-        if (type == 7)
+        if (type == SetupType::kLog)
             return setup->GetLOGSetup();
         return setup->GetSSASetup();
     }

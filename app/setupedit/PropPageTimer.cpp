@@ -9,6 +9,7 @@
 #include "PageLayout.h"
 #include "PageText.h"
 #include "SetupRec.h"
+#include "SetupTypes.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const char* const kTimeLabels[] = {"Start Time 1", "Stop Time 1", "Start Time 2"
 }  // namespace
 
 PropPageTimer::PropPageTimer(int setupType)
-    : PropPageTimer(setupType, 155, setupType == 7 ? 234 : 228, kSlmHeaderPrefix, true)
+    : PropPageTimer(setupType, 155, setupType == SetupType::kLog ? 234 : 228, kSlmHeaderPrefix, true)
 {
 }
 

@@ -36,6 +36,7 @@
 #include "PropPageTh.h"
 #include "PropPageTimer.h"
 #include "SetupRec.h"
+#include "SetupTypes.h"
 
 namespace {
 
@@ -270,7 +271,7 @@ void PropSheetSetup::ShowSetup(SetupRec* setup)
 
 void PropSheetSetup::RemoveSet(int type)
 {
-    if (type == 0) {
+    if (type == SetupType::kNone) {
         if (blankPage_) {
             const int index = indexOf(blankPage_);
             if (index >= 0)
@@ -298,7 +299,7 @@ void PropSheetSetup::RemoveSet(int type)
 
 void PropSheetSetup::BuildSet(int type, SetupRec* setup)
 {
-    if (type == 0) {
+    if (type == SetupType::kNone) {
         if (!blankPage_)
             blankPage_ = MakeBlankPage();
         addTab(blankPage_, QString());

@@ -8,6 +8,7 @@
 
 #include "PageControls.h"
 #include "SetupPage.h"
+#include "SetupTypes.h"
 
 class MeasurementSetup;
 class QCheckBox;
@@ -42,9 +43,9 @@ private:
     };
 
     MeasurementSetup* Bound() const;
-    bool IsSsa() const { return variant_.type == 5; }
-    bool IsLog() const { return variant_.type == 7; }
-    bool IsTal() const { return variant_.type == 8; }
+    bool IsSsa() const { return variant_.type == SetupType::kSsa; }
+    bool IsLog() const { return variant_.type == SetupType::kLog; }
+    bool IsTal() const { return variant_.type == SetupType::kTal; }
     QCheckBox* AddItem(QWidget* parent, const char* text, int offset, int mask);
     void BuildGrid(QGroupBox* group);
     void BuildOtherItems(QGroupBox* group);

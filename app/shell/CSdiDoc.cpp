@@ -187,7 +187,8 @@ void CSdiDoc::OnUpdateCommand(CmdUI& ui)
 // list does not cost the serial line another question.
 void CSdiDoc::KeepCurrentMarkerInStep(const CommandContext& ctx)
 {
-    if (!activeAnswer_.known || !sdiView_ || !ctx.selected || ctx.selected->origin != SetupOrigin::kInstrument || ctx.selected->type == 1)
+    if (!activeAnswer_.known || !sdiView_ || !ctx.selected || ctx.selected->origin != SetupOrigin::kInstrument ||
+        ctx.selected->type == SetupType::kSystem)
         return;
     const int index = sdiView_->GetSelectedIndex();
     SetupRec* record = sdiView_->GetSelectedSetup();

@@ -19,6 +19,7 @@
 #include "Files.h"
 #include "MeasRec.h"
 #include "Prompter.h"
+#include "SetupTypes.h"
 #include "SlmLink.h"
 
 namespace {
@@ -158,7 +159,7 @@ void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& ba
 
         // Old firmware sends SSA data only in third octaves; whether this one
         // is old is known from the revision read at connect, never guessed.
-        if (entry->GetMeasType() == 5 && !link_->IsFirmwareVersionKnown()) {
+        if (entry->GetMeasType() == SetupType::kSsa && !link_->IsFirmwareVersionKnown()) {
             if (!firmwareUnknownShown) {
                 firmwareUnknownShown = true;
                 wait.Restore();
@@ -166,7 +167,8 @@ void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& ba
             }
             continue;
         }
-        if (entry->GetMeasType() == 5 && link_->GetFirmwareVersion() < 3.1 && link_->GetSsaBandwidth() == "1/1") {
+        if (entry->GetMeasType() == SetupType::kSsa && link_->GetFirmwareVersion() < 3.1 &&
+            link_->GetSsaBandwidth() == "1/1") {
             if (!bandwidthShown) {
                 bandwidthShown = true;
                 wait.Restore();

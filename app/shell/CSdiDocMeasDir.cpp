@@ -10,6 +10,7 @@
 #include "CSdiApp.h"
 #include "CSdiDoc.h"
 #include "MeasRec.h"
+#include "SetupTypes.h"
 #include "SlmLink.h"
 #include "TextTrim.h"
 
@@ -116,7 +117,7 @@ std::shared_ptr<MeasRec> CSdiDoc::MakeActiveEntry()
     entry->SetEntryKind(MeasRec::kActive);
     entry->SetListIndex(-1);
     FillActiveMeasurement(*entry);
-    if (entry->GetMeasType() == 12)
+    if (entry->GetMeasType() == SetupType::kAud)
         return nullptr;
     return entry;
 }

@@ -5,6 +5,7 @@
 
 #include "MeasDataSet.h"
 #include "RecordTestSupport.h"
+#include "SetupTypes.h"
 #include "tessdec/J57Fixture.h"
 
 namespace {
@@ -113,7 +114,7 @@ TEST_F(MeasDataSetBlocks, TheLastOfTwoSettingsRecordsHolds)
     const std::string path = folder.Write("two.slmdl", EndJ57(f).Bytes());
     Load load(path, 7, 0);
     ASSERT_EQ(load.result, -318);
-    EXPECT_EQ(load.set.GetSetupType(), 5);
+    EXPECT_EQ(load.set.GetSetupType(), SetupType::kSsa);
     EXPECT_EQ(KindOf(load.set.GetSetupBlock()), 51);
 }
 
@@ -128,7 +129,7 @@ TEST_F(MeasDataSetBlocks, IntervalReportOfALogFileKeepsEveryBlockButBuildsOnlyIn
     EXPECT_EQ(r.intervals.GetCount(), 1);
     EXPECT_EQ(r.runStops.GetCount() + r.calibrations.GetCount() + r.timeHistory.GetCount() + r.days.GetCount(), 0);
     // The file's own M record (from the shared records) comes last: SSA.
-    EXPECT_EQ(load.set.GetSetupType(), 5);
+    EXPECT_EQ(load.set.GetSetupType(), SetupType::kSsa);
     for (const uint8_t* block : {load.set.GetSummaryBlock(), load.set.GetSystemBlock(), load.set.GetSetupBlock(),
                                  load.set.GetCalibrationBlock(), load.set.GetParameterBlock()})
         EXPECT_NE(block, nullptr);
@@ -152,7 +153,7 @@ TEST_F(MeasDataSetBlocks, TalSnapshotsAndRtaSpectra)
         Load load(talPath, wanted, 0);
         ASSERT_EQ(load.result, -318) << wanted;
         EXPECT_EQ(load.set.Records().snapshots.GetCount(), 3) << wanted;
-        EXPECT_EQ(load.set.GetSetupType(), 8);
+        EXPECT_EQ(load.set.GetSetupType(), SetupType::kTal);
     }
     EXPECT_EQ(Load(talPath, 7, 0).set.Records().snapshots.GetCount(), 0);
 
@@ -169,7 +170,7 @@ TEST_F(MeasDataSetBlocks, TalSnapshotsAndRtaSpectra)
         ASSERT_EQ(load.result, -318) << wanted;
         EXPECT_EQ(load.set.Records().timeHistory.GetCount(), 2) << wanted;
         EXPECT_EQ(load.set.Records().snapshots.GetCount(), 0) << wanted;
-        EXPECT_EQ(load.set.GetSetupType(), 10);
+        EXPECT_EQ(load.set.GetSetupType(), SetupType::kRta);
     }
     Load snapshots(rtaPath, 29, 0);
     EXPECT_EQ(snapshots.set.Records().snapshots.GetCount(), 1);
@@ -196,7 +197,7 @@ TEST_F(MeasDataSetBlocks, J46FileKeepsItsSystemAndCalibrationBlocksAndShowsAsAno
     EXPECT_EQ(KindOf(load.set.GetCalibrationBlock()), 30);
     // The J46's own settings kinds are not mode setups of this program.
     EXPECT_EQ(load.set.GetSetupBlock(), nullptr);
-    EXPECT_EQ(load.set.GetSetupType(), 0);
+    EXPECT_EQ(load.set.GetSetupType(), SetupType::kNone);
     EXPECT_EQ(load.reportType, 34);
     EXPECT_EQ(load.lines, 10);
 }

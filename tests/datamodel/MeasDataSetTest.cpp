@@ -7,6 +7,7 @@
 #include "KeptRecordFields.h"
 #include "MeasDataSet.h"
 #include "RecordTestSupport.h"
+#include "SetupTypes.h"
 #include "StreamedRecordFields.h"
 
 using testsupport::OutputRecordBuilder;
@@ -111,7 +112,7 @@ TEST_F(MeasDataSetLoad, BuildsOnlyWhatTheReportNeedsAndKeepsTheBlocks)
     EXPECT_EQ(set.SystemView().Text(38, 30), "Meter");
     EXPECT_EQ(set.FileHeaderView().Text(253, 81), "Site");
     EXPECT_EQ(set.FileHeaderView().Size(), 498u);
-    EXPECT_EQ(set.GetSetupType(), 7);
+    EXPECT_EQ(set.GetSetupType(), SetupType::kLog);
     EXPECT_EQ(set.GetModel(), 57);
     EXPECT_NE(set.GetTranslationTime(), 0);
     EXPECT_EQ(fake.stops, 1);
@@ -127,7 +128,7 @@ TEST_F(MeasDataSetLoad, BuildsOnlyWhatTheReportNeedsAndKeepsTheBlocks)
     set.Clear();
     EXPECT_EQ(set.GetSetupBlock(), nullptr);
     EXPECT_EQ(set.Records().intervals.GetCount(), 0);
-    EXPECT_EQ(set.GetSetupType(), 0) << "the mode goes with the setup record";
+    EXPECT_EQ(set.GetSetupType(), SetupType::kNone) << "the mode goes with the setup record";
 }
 
 TEST_F(MeasDataSetLoad, SettingsReportsSetTheirReportType)

@@ -7,6 +7,7 @@
 
 #include "SetupBlockBuilder.h"
 #include "SetupRec.h"
+#include "SetupTypes.h"
 
 using testsupport::SetupBlockBuilder;
 using testsupport::SetupFileBuilder;
@@ -108,7 +109,7 @@ TEST(SetupFile, KeyIsNeverCompared)
 {
     std::istringstream in(SetupFileBuilder(SsaBlock()).Key("garbage!").BuildString());
     EXPECT_TRUE(SetupRec::CheckFileCrc(in));
-    EXPECT_EQ(SetupRec::GetFileSetupType(in), 5);
+    EXPECT_EQ(SetupRec::GetFileSetupType(in), SetupType::kSsa);
 }
 
 TEST(SetupFile, DamagedFilesFailTheCrcCheck)
@@ -160,7 +161,7 @@ TEST(SetupFile, TypeComesFromBodyByte39AndVersionFromByte0)
 
     std::istringstream empty("");
     int version = 99;
-    EXPECT_EQ(SetupRec::GetFileSetupType(empty), 0);
+    EXPECT_EQ(SetupRec::GetFileSetupType(empty), SetupType::kNone);
     EXPECT_FALSE(SetupRec::CheckFileVersion(0, version, empty));
     EXPECT_EQ(version, 0);
 

@@ -5,6 +5,7 @@
 
 #include "ReportText.h"
 #include "ReportViewTestSupport.h"
+#include "SetupTypes.h"
 
 using namespace reporttest;
 
@@ -195,7 +196,7 @@ TEST_F(ReportView, AFileWithoutSetupIsNotTitledWithTheModeBefore)
     ASSERT_EQ(ScreenLines()[1].substr(0, 33), "Logging Sound Level Meter Summary");
     translation.records = {SystemRecord().Bytes(), OutputRecordBuilder(55).Bytes()};
     Select("1 .Summary");
-    EXPECT_EQ(report->DataSet().GetSetupType(), 0);
+    EXPECT_EQ(report->DataSet().GetSetupType(), SetupType::kNone);
     EXPECT_EQ(ScreenLines()[1], "");
 }
 

@@ -10,6 +10,7 @@
 #include "PropPageSysMarkers.h"
 #include "ScriptedPrompter.h"
 #include "SetupEditorTestSupport.h"
+#include "SetupTypes.h"
 
 using namespace setupedittest;
 using Id = PropSheetSetup::PageId;
@@ -440,7 +441,7 @@ TEST(SetupEditorAdvancedPagesTest, SwitchingSetsRebuildsTheAdvancedPageForTheNew
     // The logging setup got the page's edits before the page went.
     EXPECT_EQ(BlockBytes(s.Block())[MeasurementSetupFields::kWindyThreshold + 1], 25);
     auto* page = static_cast<PPAdvanced*>(s.sheet.Open(Id::Advanced));
-    EXPECT_EQ(page->GetSetupType(), 5);
+    EXPECT_EQ(page->GetSetupType(), SetupType::kSsa);
     EXPECT_EQ(Text(page->NestedSheet()->currentWidget(), "windyThreshold"), "7");
     s.sheet.sheet.ShowSetup(log.get());
     s.sheet.sheet.RemovePagesOf(log.get());

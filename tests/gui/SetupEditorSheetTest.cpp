@@ -4,6 +4,7 @@
 
 #include "PropPageTimer.h"
 #include "SetupEditorTestSupport.h"
+#include "SetupTypes.h"
 
 using namespace setupedittest;
 using Id = PropSheetSetup::PageId;
@@ -68,7 +69,7 @@ TEST(SetupEditorSheetTest, ATypeChangeSavesAndReplacesTheSet)
     EXPECT_EQ(s.Tabs(), (std::vector<std::string>{"SLM RTA", "Ln", "Time History", "Intervals", "Timer", "Advanced"}));
     EXPECT_EQ(s.ActiveTab(), "SLM RTA");
     auto* timer = static_cast<PropPageTimer*>(s.Open(Id::SsaTimer));
-    EXPECT_EQ(timer->GetSetupType(), 5);
+    EXPECT_EQ(timer->GetSetupType(), SetupType::kSsa);
     EXPECT_EQ(Control<QLabel>(timer, "header")->text(), "Sound Level Meter - ANALYSE");
     EXPECT_TRUE(Control<QAbstractButton>(timer, "mode1")->isChecked());
 }

@@ -13,6 +13,7 @@
 #include "J57Instrument.h"
 #include "J57Setups.h"
 #include "J57Sim.h"
+#include "SetupTypes.h"
 #include "ShellTestSupport.h"
 #include "SlmLink.h"
 
@@ -49,7 +50,7 @@ TEST_F(ConnectTest, GoodConnectKeepsPortAndRate)
     EXPECT_EQ(f.profile.GetProfileInt("Defaults", "ComPort", 0), 1);
     EXPECT_EQ(f.profile.GetProfileInt("Defaults", "Baud", -1), 1);
     EXPECT_EQ(f.Doc().GetActiveSetupName(), "DEFAULT");
-    EXPECT_EQ(f.Doc().GetInstrumentSetupType(), 10);
+    EXPECT_EQ(f.Doc().GetInstrumentSetupType(), SetupType::kRta);
     EXPECT_TRUE(f.Doc().IsActiveInstrumentSetup("default", 10));
     EXPECT_FALSE(f.Doc().IsActiveInstrumentSetup("default", 5));
 }

@@ -25,6 +25,7 @@
 #include "SetupBlock.h"
 #include "SetupBlockBuilder.h"
 #include "SetupListCtrl.h"
+#include "SetupTypes.h"
 #include "ShellTestSupport.h"
 
 namespace {
@@ -151,7 +152,7 @@ TEST_F(SetupFilesTest, NewSetupCancelledAddsNothing)
 {
     shelltest::AnswerNextDialog(false, [this] { f.Frame().OnCommand(cmd::NewSetup); });
     EXPECT_EQ(List().GetCount(), 0);
-    EXPECT_EQ(f.Doc().GetNewSetupType(), 2);
+    EXPECT_EQ(f.Doc().GetNewSetupType(), SetupType::kSlm);
 }
 
 TEST_F(SetupFilesTest, RefusedFilesNameTheirFault)

@@ -14,6 +14,7 @@
 #include "SetupExistsDialog.h"
 #include "SetupListCtrl.h"
 #include "SetupNameDialog.h"
+#include "SetupTypes.h"
 #include "ShellSetupSimSupport.h"
 
 namespace {
@@ -130,7 +131,7 @@ TEST_F(SetupInstrumentTest, GetSetupsListsFlagsAndTheCurrentSetup)
     EXPECT_TRUE(Record("DEFAULT")->IsCurrent());
     EXPECT_EQ(List().GetSetupImage(RowOf("LOCKED")), 2);
     EXPECT_EQ(List().GetSetupImage(RowOf("PLAIN")), 0);
-    EXPECT_EQ(List().GetSetupType(RowOf("PLAIN")), 5);
+    EXPECT_EQ(List().GetSetupType(RowOf("PLAIN")), SetupType::kSsa);
     EXPECT_EQ(f.Doc().GetSdiView()->GetSelectedIndex(), 0);
 
     // Again: one "Yes to All" replaces every duplicate.
