@@ -9,18 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace comm {
+#include "CommResult.h"
 
-enum GFResult {
-    GF_OK = 0,
-    GF_BAUD_REFUSED = -801,
-    GF_TIMEOUT = -802,
-    GF_WRITE_FAILED = -803,
-    GF_READ_FAILED = -804,
-    GF_FORMAT_REFUSED = -805,
-    GF_OPEN_FAILED = -827,
-    GF_NO_SUCH_PORT = -828,
-};
+namespace comm {
 
 // The open device and its read-ahead. Made by CreateComPort; never copied.
 class GFComPort {

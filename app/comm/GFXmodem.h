@@ -9,29 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "CommResult.h"
+#include "ControlChars.h"
+
 namespace comm {
 
 class GFSerial;
 
-enum XmodemStatus {
-    XM_OK = 0,
-    XM_USER_ABORT = -901,
-    XM_FILE_OPEN = -902,
-    XM_WRITE_FAILED = -904,
-    XM_TOO_MANY_ERRORS = -908,
-    XM_TIMEOUT = -909,
-    XM_REMOTE_CANCEL = -914,
-    XM_NO_MEMORY = -920,
-    XM_BAD_FIRST_CHAR = -921,
-    XM_NAK_FAILED = -922,
-    XM_ACK_FAILED = -923,
-    XM_PUT_FAILED = -924,
-    XM_PORT_LOST = -925,  // the port went away: nothing more can come
-    XM_BAD_STATE = -928,
-};
-
-// Kinds of the first character of a block.
-enum FirstChar { FIRST_OTHER = 0, FIRST_SOH = 1, FIRST_STX = 2, FIRST_EOT = 4 };
+// Kinds of the first character of a block: the character itself.
+enum FirstChar { FIRST_OTHER = 0, FIRST_SOH = kSoh, FIRST_STX = kStx, FIRST_EOT = kEot };
 
 struct GFTransferStatus {
     std::string fileName;

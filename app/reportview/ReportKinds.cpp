@@ -8,6 +8,7 @@
 #include "Prompter.h"
 #include "ReportText.h"
 #include "SetupTypes.h"
+#include "Translator.h"
 
 namespace {
 
@@ -215,7 +216,7 @@ std::string ReportTitle(int reportType, int mode)
 std::string TranslationErrorText(int code)
 {
     // End of data is no failure; it reads as an empty reason.
-    std::string reason = code == -318 ? std::string() : Printf("%d", code);
+    std::string reason = code == TranslatorCodes::kEndOfData ? std::string() : Printf("%d", code);
     for (const auto& entry : kTranslationErrors)
         if (entry.code == code)
             reason = entry.reason;

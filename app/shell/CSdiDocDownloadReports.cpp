@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CSdiDoc.h"
+#include "DataCodes.h"
 #include "DownloadOptions.h"
 #include "ExportStream.h"
 #include "Files.h"
@@ -15,11 +16,11 @@
 
 namespace {
 
-constexpr int kEndOfData = -318;
 // The loader's own failures (old firmware, no file, no start) are 1000
 // and above.
 constexpr int kFirstLoadFailure = MeasDataSet::kUnsupportedFirmware;
-constexpr int kLastDownloadReport = 32;
+// The RT60 report is not written after a download.
+constexpr int kLastDownloadReport = ReportType::kFftSummary;
 
 bool EndsWithNoCase(const std::string& text, const std::string& ending)
 {
@@ -48,7 +49,7 @@ void CSdiDoc::WriteDownloadReport(std::ostream& out, int reportType, int setupTy
     if (reportType <= 0 || reportType > kLastDownloadReport)
         return;
     int choice = kIntervalSpectra;
-    if (reportType == 18 && !AskSsaIntervalChoice(data, nullptr, &choice))
+    if (reportType == ReportType::kSsaIntervals && !AskSsaIntervalChoice(data, nullptr, &choice))
         return;
     WriteExportReport(out, format, reportType, setupType, data, ExportReportRowOf(reportType, setupType).title,
                       header ? name.c_str() : nullptr, choice);
@@ -77,7 +78,7 @@ void CSdiDoc::WriteDownloadReports(const DownloadRun& run, const DownloadOptions
             int wanted = reportType;
             int lines = 0;
             const int loaded = data.LoadFile(source, nullptr, &wanted, 0, &lines);
-            if ((loaded < 0 && loaded != kEndOfData) || loaded >= kFirstLoadFailure)
+            if ((loaded < 0 && loaded != TranslatorCodes::kEndOfData) || loaded >= kFirstLoadFailure)
                 continue;
             // The header goes with the first chosen report only, even when
             // that one could not be loaded.
