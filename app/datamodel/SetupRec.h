@@ -14,6 +14,7 @@
 #include "LOGSetup.h"
 #include "OBASetup.h"
 #include "RTASetup.h"
+#include "SetupTypes.h"
 #include "SSASetup.h"
 #include "SYSSetup.h"
 #include "TALSetup.h"
@@ -35,7 +36,7 @@ public:
     // Type code: keeps 1 and 5 to 13, stores 0 for anything else.
     int GetType() const { return m_type; }
     void SetType(int type);
-    bool IsSystemSetup() const { return m_type == 1; }
+    bool IsSystemSetup() const { return m_type == SetupType::kSystem; }
     // Origin: keeps 0 and 5 to 7, stores 0 for anything else.
     int GetOrigin() const { return m_origin; }
     void SetOrigin(int origin);

@@ -246,12 +246,12 @@ struct CountedReport {
 };
 
 const CountedReport kCountedReports[] = {
-    {7, [](const MeasDataSet& d) { return d.Records().intervals.GetReportLineCount() + 20; }},
-    {12, [](const MeasDataSet& d) { return d.Records().obaIntervals.GetReportLineCount() + 20; }},
-    {16, [](const MeasDataSet& d) { return d.Records().days.GetReportLineCount() + 15; }},
-    {18, [](const MeasDataSet& d) { return d.Records().ssaIntervals.GetReportLineCount() + 28; }},
-    {31, [](const MeasDataSet& d) { return ssasummary::LineCount(d); }},
-    {33, [](const MeasDataSet& d) { return d.Records().events.GetCount() * rt60::LinesPerEvent(d) + 18; }},
+    {ReportType::kIntervals, [](const MeasDataSet& d) { return d.Records().intervals.GetReportLineCount() + 20; }},
+    {ReportType::kObaIntervals, [](const MeasDataSet& d) { return d.Records().obaIntervals.GetReportLineCount() + 20; }},
+    {ReportType::kDailyHistory, [](const MeasDataSet& d) { return d.Records().days.GetReportLineCount() + 15; }},
+    {ReportType::kSsaIntervals, [](const MeasDataSet& d) { return d.Records().ssaIntervals.GetReportLineCount() + 28; }},
+    {ReportType::kSsaSummary, [](const MeasDataSet& d) { return ssasummary::LineCount(d); }},
+    {ReportType::kRt60, [](const MeasDataSet& d) { return d.Records().events.GetCount() * rt60::LinesPerEvent(d) + 18; }},
 };
 
 }  // namespace
@@ -279,17 +279,17 @@ void CDataReport::OnDraw(ReportDC& dc)
     int last = std::min(lineCount_ - 1, (clipBottom + lineHeight_ - 1) / lineHeight_);
 
     const int type = reportType_;
-    if (type == 1)
+    if (type == ReportType::kSummary)
         LayoutSummaryColumns(dc);
     else if (const ScreenPlan* plan = ScreenPlanOf(type); plan != nullptr && plan->layout != nullptr)
         (this->*plan->layout)(dc);
     // The reports whose line count follows from their records and their
     // options; the options may have changed since the load.
-    if (type == 33) {
+    if (type == ReportType::kRt60) {
         data_.Records().events.LoadRT60Settings();
         ComputeRt60();
     }
-    if (type == 9 || type == 10) {
+    if (type == ReportType::kHistograms || type == ReportType::kSsaHistograms) {
         int rows[3];
         histograms::Configure(data_.Records(), rows);
         UpdateLineCount(histograms::ScreenLineCount(rows));
@@ -308,7 +308,7 @@ void CDataReport::OnDraw(ReportDC& dc)
 void CDataReport::DrawReportLine(ReportDC& dc, int line)
 {
     const int type = reportType_;
-    if (type == 1) {
+    if (type == ReportType::kSummary) {
         DrawSummaryScreenLine(dc, line);
         return;
     }

@@ -191,7 +191,7 @@ int DataKindFromLabel(const std::string& text)
 
 void ReportTypeOfDataKind(int dataKind, int* reportType, int* lineCount)
 {
-    *reportType = 0;
+    *reportType = ReportType::kNone;
     *lineCount = 0;
     for (const auto& entry : kReportOfKind)
         if (entry.kind == dataKind) {

@@ -530,10 +530,10 @@ std::vector<CDataReport::PagePlan> CDataReport::PagePlansOf()
     if (shapes.empty())
         return {};
     // The options may have changed since the load.
-    if (reportType_ == 33) {
+    if (reportType_ == ReportType::kRt60) {
         data_.Records().events.LoadRT60Settings();
         ComputeRt60();
-    } else if (reportType_ == 9 || reportType_ == 10) {
+    } else if (reportType_ == ReportType::kHistograms || reportType_ == ReportType::kSsaHistograms) {
         int rows[3];
         histograms::Configure(data_.Records(), rows);
     }

@@ -137,7 +137,7 @@ CommandContext CSdiDoc::MakeCommandContext(int id) const
         state.locked = record->IsLocked();
         state.protect = record->GetProtectFlag() != 0;
         if ((id == cmd::RenameSetup || id == cmd::MakeSetupCurrent) && state.origin == SetupOrigin::kInstrument &&
-            state.type != 1)
+            state.type != SetupType::kSystem)
             state.instrumentActive = activeAnswer_.known && EqualNoCase(activeAnswer_.name, record->GetName()) &&
                                      activeAnswer_.type == state.type;
         ctx.selected = state;
