@@ -417,6 +417,52 @@ TEST_F(DownloadTest, NoReportAndNoViewerWhenNothingWasDownloaded)
     EXPECT_TRUE(opener.opened.empty());
 }
 
+// A measurement downloaded whole whose chosen reports write nothing: its
+// file will not load, or it holds none of the records they report. No
+// report file is made, the one of an earlier run keeps its bytes and no
+// viewer opens.
+TEST_F(DownloadTest, NoReportFileWhenNoChosenReportFindsData)
+{
+    fixtures::HeaderSpec oldFirmware;
+    oldFirmware.modeLine = "LOG";
+    oldFirmware.firmware = "0.9";
+    fixtures::HeaderSpec logging;
+    logging.modeLine = "LOG";
+    const auto settingsOnly = [](fixtures::DownloadFileBuilder& file) {
+        file.Record('M', fixtures::BodyBuilder().Text("MODE", SetupBlock::kMode).U8(2).PadTo(400));
+    };
+    const auto damaged = [settingsOnly](fixtures::DownloadFileBuilder& file) {
+        settingsOnly(file);
+        file.Record('S', fixtures::BodyBuilder().PadTo(226)).Byte('C').Byte(0xFF).Byte(0xFF);
+    };
+    struct Case {
+        const char* what;
+        fixtures::HeaderSpec header;
+        std::function<void(fixtures::DownloadFileBuilder&)> records;
+        bool trailer;
+    } cases[] = {
+        {"firmware below 1.0", oldFirmware, settingsOnly, true},
+        {"a record cut short", logging, damaged, false},
+        {"no system or calibration record", logging, settingsOnly, true},
+    };
+    const std::string earlier = "J57 System Settings of an earlier download\r\n";
+    for (const Case& c : cases) {
+        fixtures::DownloadFileBuilder file;
+        file.Header(c.header).Q(5, "Quarry");
+        c.records(file);
+        if (c.trailer)
+            file.J57Trailer("09Mar2003", "14:05:30", "0.0").End();
+        j57.files[1].payload = file.Bytes();
+        Write(dir / "site.txt", earlier);
+        DownloadLoggingReports(f, view, [this] { Download({1}, "site.slmdl"); });
+        EXPECT_TRUE(fs::exists(dir / "site.slmdl")) << c.what;
+        EXPECT_EQ(Read(dir / "site.txt"), earlier) << c.what;
+        EXPECT_TRUE(opener.opened.empty()) << c.what;
+        EXPECT_EQ(TempFiles(), 0u) << c.what;
+        fs::remove(dir / "site.slmdl");
+    }
+}
+
 TEST_F(DownloadTest, TextsOfThePageGoIntoTheFileAsTheInstrumentWritesThem)
 {
     // The folder name is UTF-8 like every path; the location is written in
