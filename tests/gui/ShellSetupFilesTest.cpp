@@ -258,15 +258,7 @@ TEST_F(SetupFilesTest, APageHoldingAValueItRefusesStopsTheSave)
     Open(Path("w.log"));
     View().SelectSetup(0);
     PropSheetSetup* sheet = View().GetSheet();
-    sheet->setCurrentIndex(sheet->count() - 1);
-    auto* inner = sheet->currentWidget()->findChild<QTabWidget*>("advancedSheet");
-    ASSERT_NE(inner, nullptr);
-    auto* scale = inner->currentWidget()->findChild<QLineEdit*>("windScale");
-    ASSERT_NE(scale, nullptr);
-    scale->selectAll();
-    scale->del();
-    QTest::keyClicks(scale, "x");
-    sheet->setCurrentIndex(0);
+    shelltest::TypeARefusedWindScale(*sheet);
 
     const std::string target = Path("w2.log");
     f.prompter.ExpectFile(target);
