@@ -546,4 +546,23 @@ TEST_F(XmodemTest, APulledSenderEndsTheTransferAtOnce)
     EXPECT_LT(std::chrono::steady_clock::now() - cancelStart, std::chrono::milliseconds(300));
 }
 
+// A second program opens the port while a download runs: it is refused,
+// and the download gets every byte meant for it.
+TEST_F(XmodemTest, ASecondOpenOfThePortIsRefusedWhileTheDownloadGoesOn)
+{
+    Fresh();
+    sender_.payload = AllBytes(128 * 6);
+    SerialPort second(1);
+    int secondResult = 0;
+    progress_.onPump = [&] {
+        if (secondResult == 0 && !progress_.bytes.empty())
+            secondResult = second.Open();
+    };
+    ASSERT_EQ(Download(), 0);
+    EXPECT_EQ(secondResult, SerialPort::OPEN_FAILED);
+    EXPECT_EQ(second.GetOpenError(), EBUSY);
+    EXPECT_FALSE(second.IsOpen());
+    EXPECT_EQ(ReadFile(file_), sender_.payload);
+}
+
 }  // namespace
