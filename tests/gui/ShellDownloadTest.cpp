@@ -18,7 +18,10 @@
 #include "CommandIds.h"
 #include "DownloadFileBuilder.h"
 #include "DownloadOptionsDialog.h"
+#include "FileRecordCounter.h"
 #include "Files.h"
+#include "LongNames.h"
+#include "Translator.h"
 #include "DownloadProgressDialog.h"
 #include "GFTiming.h"
 #include "GFXmodem.h"
@@ -496,6 +499,58 @@ TEST_F(LostPortTest, InPlaceOfAReply)
         return std::optional<std::string>();
     });
     ExpectLostAndNothingLeft({2, 3});
+}
+
+}  // namespace
+
+namespace {
+
+// The download file is translated after it is written: a path the
+// translator can open (up to 255 bytes) is written and opens again; a longer
+// one is refused, with the limit, before the instrument is asked for
+// anything.
+TEST_F(DownloadTest, APathTheTranslatorCannotOpenIsRefusedBeforeAnythingIsSent)
+{
+    for (auto& file : j57.files)
+        file.payload = LoggingFile();
+    const std::string deep = testsupport::NameOfBytes(120, testsupport::kChineseLetter, "");
+    fs::create_directories(dir / deep);
+    const size_t kLimit = TranslatorCodes::kPathMax;
+    for (const std::string& folder : {std::string(), deep}) {
+        const size_t prefix = (folder.empty() ? dir : dir / folder).string().size() + 1;
+        struct Case {
+            std::string name;
+            bool fits;
+        };
+        const std::vector<Case> cases = {
+            {testsupport::NameOfBytes(kLimit - prefix, testsupport::kAsciiLetter, ".slmdl"), true},
+            {testsupport::NameOfBytes(kLimit - prefix, testsupport::kChineseLetter, ".slmdl"), true},
+            {testsupport::NameOfBytes(kLimit - prefix + 1, testsupport::kChineseLetter, ".slmdl"), false},
+            {testsupport::NameOfBytes(240, testsupport::kAsciiLetter, ".slmdl"), false},
+            {testsupport::NameOfBytes(248, testsupport::kChineseLetter, ".slmdl"), false},
+            {testsupport::NameOfBytes(255, testsupport::kChineseLetter, ".slmdl"), false},
+        };
+        for (const Case& c : cases) {
+            const fs::path path = (folder.empty() ? dir : dir / folder) / c.name;
+            SCOPED_TRACE(std::to_string(path.string().size()) + " bytes");
+            sim.ClearTranscript();
+            if (!c.fits)
+                f.prompter.Expect("The path of the download file is too long:\n" + path.string() +
+                                      "\nThe translator opens paths of at most 255 bytes",
+                                  platform::IDOK);
+            Download({1}, (folder.empty() ? fs::path(c.name) : fs::path(folder) / c.name).string());
+            EXPECT_EQ(f.prompter.Pending(), 0u);
+            EXPECT_EQ(fs::exists(path), c.fits);
+            if (c.fits)
+                EXPECT_GE(CountFileRecords(path.string()).status, 0);
+            else
+                for (const std::string& command : sim.Commands())  // no recall, no transfer
+                    EXPECT_TRUE(command.rfind("F", 0) != 0 && command.rfind("&F", 0) != 0 &&
+                                command.rfind("X", 0) != 0)
+                        << command;
+            EXPECT_EQ(TempFiles(), 0u);
+        }
+    }
 }
 
 }  // namespace
