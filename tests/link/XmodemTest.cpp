@@ -565,4 +565,35 @@ TEST_F(XmodemTest, ASecondOpenOfThePortIsRefusedWhileTheDownloadGoesOn)
     EXPECT_EQ(ReadFile(file_), sender_.payload);
 }
 
+// A download file the computer cannot make or write is told as that, with
+// its folder and the system's reason, not as a fault of the instrument.
+TEST_F(XmodemTest, AFileThatCannotBeWrittenIsToldWithItsFolderAndReason)
+{
+    struct Case {
+        const char* name;
+        std::string path;
+        int code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"full disk", "/dev/full", comm::XM_WRITE_FAILED,
+         "The download file could not be written in the folder\n/dev\n(No space left on device)."},
+        {"missing folder", "/nonexistent-j57-folder/dl", comm::XM_FILE_OPEN,
+         "The download file could not be written in the folder\n/nonexistent-j57-folder\n"
+         "(No such file or directory)."},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        sender_.payload = AllBytes(128 * 3);
+        prompter_.Expect(platform::IDOK);
+        // Not through Download(): the fixture removes its own file afterwards.
+        ASSERT_EQ(link_.StartDownload(&monitor_), 0) << c.name;
+        EXPECT_EQ(link_.RunDownload(c.path), c.code) << c.name;
+        EXPECT_EQ(prompter_.LastText(), c.message) << c.name;
+        EXPECT_TRUE(monitor_.HasFailed()) << c.name;
+        link_.CancelDownload();
+    }
+    EXPECT_EQ(prompter_.Pending(), 0u);
+}
+
 }  // namespace
