@@ -63,6 +63,8 @@ public:
 
     // "Connected" means the instrument link exists.
     bool IsConnected() const { return link_ != nullptr; }
+    // A connection is being tried: the instrument has not answered yet.
+    bool IsConnecting() const { return connecting_; }
     SlmLink* GetLink() const { return link_.get(); }
     SerialPort* GetPort() const { return port_.get(); }
     int GetBaudRate() const { return baudRate_; }
@@ -239,6 +241,7 @@ private:
     CSetupMessages messages_;
     std::string firmwarePath_;
     int baudRate_ = 0;
+    bool connecting_ = false;
     int newSetupType_ = 2;
     std::string instrumentMessage_;  // reply of the last directory command
     struct ActiveSetupAnswer {

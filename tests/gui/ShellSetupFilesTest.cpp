@@ -25,6 +25,7 @@
 #include "SetupBlock.h"
 #include "SetupBlockBuilder.h"
 #include "SetupListCtrl.h"
+#include "LongNames.h"
 #include "ShellTestSupport.h"
 
 namespace {
@@ -246,6 +247,29 @@ TEST_F(SetupFilesTest, SaveToAFolderThatIsNotThereShowsCannotCreate)
     f.Frame().OnCommand(cmd::SaveSetupToFile);
     EXPECT_EQ(f.prompter.Boxes().back().buttons, platform::Buttons::OkCancel);
     EXPECT_EQ(f.prompter.Pending(), 0u);
+}
+
+// A setup file is written by the program, never opened by the translator:
+// any name the system takes is written, in a folder of any depth.
+TEST_F(SetupFilesTest, NamesUpToTheSystemsLimitAreSavedInAnyFolder)
+{
+    const Kind& ssa = kKinds[0];
+    const std::string original = SetupFileBuilder(WithShownFieldsKept(Block(ssa, "A", 4))).Key(ssa.key).BuildString();
+    WriteAll(Path("a.ssa"), original);
+    Open(Path("a.ssa"));
+    View().SelectSetup(0);
+    const std::string deep = Path(testsupport::NameOfBytes(250, testsupport::kChineseLetter, ""));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(deep)));
+    for (const std::string& folder : {Dir(), deep})
+        for (const char* letter : {testsupport::kAsciiLetter, testsupport::kChineseLetter})
+            for (size_t bytes : {240u, 248u, 255u}) {
+                const std::string path = folder + "/" + testsupport::NameOfBytes(bytes, letter, ".ssa");
+                f.prompter.ExpectFile(path);
+                f.Frame().OnCommand(cmd::SaveSetupToFile);
+                EXPECT_EQ(ReadAll(path), original) << path.size() << " bytes";
+            }
+    EXPECT_EQ(f.prompter.Pending(), 0u);
+    EXPECT_TRUE(f.prompter.Boxes().empty());
 }
 
 TEST_F(SetupFilesTest, APageHoldingAValueItRefusesStopsTheSave)
