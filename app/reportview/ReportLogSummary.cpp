@@ -176,8 +176,8 @@ void DrawLogLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
         break;
     case 13:
         both("Peak-1:");
-        values(2, occurred(SummaryFields::kOverallPeak1, SummaryFields::kOverallPeak1Times, p, peak1Letter, "  "),
-               occurred(SummaryFields::kCurrentPeak1, SummaryFields::kCurrentPeak1Times, p, peak1Letter, "  "));
+        values(2, occurred(kOverallSet.peak1, kOverallSet.peak1Times, p, peak1Letter, "  "),
+               occurred(kCurrentSet.peak1, kCurrentSet.peak1Times, p, peak1Letter, "  "));
         break;
     case 14:
         both("Peak-2:");
