@@ -16,6 +16,7 @@
 #include "CView.h"
 #include "Clock.h"
 #include "Files.h"
+#include "LinkResultText.h"
 #include "CommandIds.h"
 #include "Prompter.h"
 #include "SerialPort.h"
@@ -219,6 +220,13 @@ bool CSdiDoc::HasCommandHandler(int id) const
 bool CSdiDoc::OnCommand(int id)
 {
     ForgetInstrumentActiveSetup();
+    const bool handled = DispatchCommand(id);
+    EndLostConnection();
+    return handled;
+}
+
+bool CSdiDoc::DispatchCommand(int id)
+{
     switch (id) {
     case cmd::Connect: OnConnect(); return true;
     case cmd::SetupView: OnSetupView(); return true;
@@ -272,6 +280,9 @@ void CSdiDoc::OnDownloadView()
 
 void CSdiDoc::ShowLinkFailure(int result) const
 {
+    // A lost port is told once, with its device, when the command ends.
+    if (IsPortLost())
+        return;
     std::string text = CSetupMessages::GetCodeText(result);
     if (text.empty())
         text = "Unable to communicate with the instrument";
@@ -339,6 +350,7 @@ int CSdiDoc::ConnectInstrument(int portNumber, int baudRate)
 
     result = port_->Open();
     if (result == 0) {
+        connecting_ = true;
         link_ = std::make_unique<SlmLink>(port_.get());
         SetBaudAndConnect(baudRate);
         result = link_->WaitReady();
@@ -353,6 +365,7 @@ int CSdiDoc::ConnectInstrument(int portNumber, int baudRate)
         link_->GetFirmwareRevision();
         result = link_->GetLastResult();
     }
+    connecting_ = false;
     if (result != 0) {
         if (connectDialog_) {
             const std::string text = CSetupMessages::GetCodeText(result);
@@ -406,6 +419,17 @@ void CSdiDoc::SetBaudAndConnect(int baudRate)
         return;
     baudRate_ = baudRate;
     link_->Connect(baudRate);
+}
+
+bool CSdiDoc::IsPortLost() const { return port_ && port_->IsLost(); }
+
+void CSdiDoc::EndLostConnection()
+{
+    if (!IsPortLost())
+        return;
+    const std::string text = PortLostText(*port_);
+    Disconnect();
+    platform::AppPrompter().Message(text, platform::Icon::Error);
 }
 
 void CSdiDoc::Disconnect()

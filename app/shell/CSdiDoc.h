@@ -63,6 +63,8 @@ public:
 
     // "Connected" means the instrument link exists.
     bool IsConnected() const { return link_ != nullptr; }
+    // A connection is being tried: the instrument has not answered yet.
+    bool IsConnecting() const { return connecting_; }
     SlmLink* GetLink() const { return link_.get(); }
     SerialPort* GetPort() const { return port_.get(); }
     int GetBaudRate() const { return baudRate_; }
@@ -74,6 +76,13 @@ public:
     int ConnectInstrument(int portNumber, int baudRate) override;
     void SetBaudAndConnect(int baudRate);
     void Disconnect();
+    // The port went away during a command (unplugged, hung up): nothing more
+    // can reach the instrument.
+    bool IsPortLost() const;
+    // When the port was lost: tells the user which port and why, and
+    // disconnects as a failed connect does. Called once the command that
+    // met the loss has ended, so that nothing still uses the link.
+    void EndLostConnection();
     bool CheckIdentification() const;
     bool CheckFirmwareVersion() const;
     // The instrument's system settings into the setup list: 0, or -1 when
@@ -213,6 +222,7 @@ public:
     void ForgetInstrumentActiveSetup() { activeAnswer_ = {}; }
 
 private:
+    bool DispatchCommand(int id);
     std::shared_ptr<MeasRec> MakeActiveEntry();
     // A command the instrument did not carry out: a short message with the
     // failure's text ("No response from instrument").
@@ -230,6 +240,7 @@ private:
     CSetupMessages messages_;
     std::string firmwarePath_;
     int baudRate_ = 0;
+    bool connecting_ = false;
     int newSetupType_ = 2;
     std::string instrumentMessage_;  // reply of the last directory command
     struct ActiveSetupAnswer {

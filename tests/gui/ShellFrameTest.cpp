@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QTest>
 #include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
@@ -18,6 +19,7 @@
 #include "CSdiView.h"
 #include "CommandIds.h"
 #include "Files.h"
+#include "MenuTable.h"
 #include "PropSheetSetup.h"
 #include "ShellTestSupport.h"
 
@@ -39,6 +41,38 @@ protected:
     ShellFixture f;
     int libraryVersion = 323;
 };
+
+// Each entry of the main menu, pointed at in its open menu, shows its
+// prompt in the status bar, greyed or not; a command with a toolbar button
+// shows the same prompt as its button.
+TEST_F(FrameTest, MenuEntriesShowTheirPromptInTheStatusBar)
+{
+    auto* toolBar = f.Frame().findChild<QToolBar*>("toolBar");
+    int pointed = 0;
+    for (const MenuItemDef& item : MainMenuItems()) {
+        QMenu* menu = f.Frame().GetMenu(item.menu);
+        ASSERT_NE(menu, nullptr) << item.menu;
+        QAction* entry = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == item.text)
+                entry = action;
+        if (!entry)
+            continue;  // Run and Stop Instrument leave the menu at start-up
+        f.Frame().statusBar()->showMessage("Ready");
+        QMenuBar* bar = f.Frame().menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(menu->isVisible()) << item.menu;
+        QTest::mouseMove(menu, menu->actionGeometry(entry).center());
+        const QString prompt = f.Frame().statusBar()->currentMessage();
+        menu->hide();
+        ++pointed;
+        EXPECT_FALSE(prompt.isEmpty() || prompt == "Ready") << item.text;
+        for (QAction* button : f.Frame().ActionsOf(item.id))
+            if (toolBar->actions().contains(button))
+                EXPECT_EQ(prompt, button->statusTip()) << item.text;
+    }
+    EXPECT_GT(pointed, 0);
+}
 
 TEST_F(FrameTest, MenusHoldEveryItemOfTheProgram)
 {
@@ -92,16 +126,14 @@ TEST_F(FrameTest, AcceleratorsAndAboutBox)
 
     std::vector<std::string> texts;
     QString caption;
-    QTimer::singleShot(0, [&] {
-        QWidget* about = QApplication::activeModalWidget();
-        ASSERT_NE(about, nullptr);
-        caption = about->windowTitle();
-        for (QLabel* label : about->findChildren<QLabel*>())
-            if (!label->text().isEmpty())
-                texts.push_back(label->text().toStdString());
-        static_cast<QDialog*>(about)->accept();
-    });
-    f.Frame().OnCommand(cmd::About);
+    shelltest::DriveNextDialog([this] { f.Frame().OnCommand(cmd::About); },
+                               [&](QDialog* about) {
+                                   caption = about->windowTitle();
+                                   for (QLabel* label : about->findChildren<QLabel*>())
+                                       if (!label->text().isEmpty())
+                                           texts.push_back(label->text().toStdString());
+                                   about->accept();
+                               });
     EXPECT_EQ(caption, "About J57 Utility");
     EXPECT_EQ(texts, (std::vector<std::string>{"J57 Utility Software", "Version 3.12", "June 2003"}));
 }
@@ -313,8 +345,7 @@ TEST_F(FrameTest, Rt60OptionsWriteTheSettingsOnOk)
 {
     f.Frame().SetRt60BandFlag(1);
     f.profile.WriteProfileInt("RT60Settings", "EndFreq", 20);
-    shelltest::AnswerNextDialog(true);
-    f.Frame().OnCommand(cmd::Rt60Options);
+    shelltest::AnswerNextDialog(true, [this] { f.Frame().OnCommand(cmd::Rt60Options); });
     EXPECT_EQ(f.profile.GetProfileString("RT60Settings", "dBDown", ""), "10");
     EXPECT_EQ(f.profile.GetProfileInt("RT60Settings", "StartFreq", -1), 0);
     EXPECT_EQ(f.profile.GetProfileInt("RT60Settings", "EndFreq", -1), 20);
@@ -322,13 +353,11 @@ TEST_F(FrameTest, Rt60OptionsWriteTheSettingsOnOk)
 
 TEST_F(FrameTest, HistogramOptionsWriteOnOkOnly)
 {
-    shelltest::AnswerNextDialog(false);
-    f.Frame().OnCommand(cmd::HistogramOptions);
+    shelltest::AnswerNextDialog(false, [this] { f.Frame().OnCommand(cmd::HistogramOptions); });
     EXPECT_EQ(f.profile.GetProfileInt("Histogram Options", "SPLRes", -1), -1);
 
     f.profile.WriteProfileInt("Histogram Options", "PeakLowLimit", 60);
-    shelltest::AnswerNextDialog(true);
-    f.Frame().OnCommand(cmd::HistogramOptions);
+    shelltest::AnswerNextDialog(true, [this] { f.Frame().OnCommand(cmd::HistogramOptions); });
     EXPECT_EQ(f.profile.GetProfileInt("Histogram Options", "SPLRes", -1), 10);
     EXPECT_EQ(f.profile.GetProfileInt("Histogram Options", "PeakLowLimit", -1), 60);
     EXPECT_EQ(f.profile.GetProfileInt("Histogram Options", "UwPkHighLimit", -1), 140);
