@@ -34,6 +34,30 @@ size_t BytesToClear(const RecordView& record)
     default: return TranslatorCodes::kRecordSize;
     }
 }
+
+// Clears what the library wrote into the record. A histogram record fills
+// all 6164 bytes, but the library clears a histogram the file does not hold
+// itself: a file of histogram records without counts (a hundred thousand of
+// them fit in one) clears only their heads.
+void ClearWritten(std::vector<uint8_t>& record, const RecordView& view)
+{
+    namespace H = HistogramRecordFields;
+    if (view.Kind() != 9) {
+        std::fill_n(record.begin(), std::min(BytesToClear(view), record.size()), 0);
+        return;
+    }
+    struct Part {
+        int bit;
+        size_t at;
+        size_t bytes;
+    };
+    const unsigned present = view.U16(H::kFlags);
+    std::fill_n(record.begin(), H::kSplBins, 0);
+    for (const Part& p : {Part{H::kSplPresent, H::kSplBins, H::kSplBytes}, Part{H::kPeakPresent, H::kPeakBins, H::kPeakBytes},
+                          Part{H::kUwPeakPresent, H::kUwPeakBins, H::kPeakBytes}})
+        if ((present & static_cast<unsigned>(p.bit)) != 0 && p.at + p.bytes <= record.size())
+            std::fill_n(record.begin() + static_cast<std::ptrdiff_t>(p.at), p.bytes, 0);
+}
 }  // namespace
 
 // The work buffer of one call and the file's identity. The buffer is the
@@ -122,7 +146,7 @@ int MeasDataSet::LoadFile(const std::string& path, float* version, int* reportTy
                 return result;  // the records and blocks so far stay
             const RecordView view(record.data(), record.size());
             Dispatch(view, reportType, expectedDataKind, lineCount);
-            std::fill_n(record.begin(), BytesToClear(view), 0);
+            ClearWritten(record, view);
         } while (result >= 0);
     }
 

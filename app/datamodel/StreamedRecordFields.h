@@ -266,4 +266,9 @@ constexpr size_t kBaseLevel = 16;          // float dB
 constexpr size_t kSplBins = 20;
 constexpr size_t kPeakBins = 5140;
 constexpr size_t kUwPeakBins = 5652;
+// The present bit of each histogram and the bytes of its counts; the
+// library clears a histogram that the file does not hold.
+constexpr int kSplPresent = 0x40, kPeakPresent = 0x20, kUwPeakPresent = 0x10;
+constexpr size_t kSplBytes = 5120;
+constexpr size_t kPeakBytes = 512;
 }  // namespace HistogramRecordFields
