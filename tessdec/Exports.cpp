@@ -99,9 +99,8 @@ extern "C" TESSDEC_API int32_t CV_ReadFileSN(const char* path, void* work, uint1
     }
     if (have && line[0] == 'L') {
         if ((have = ReadLine(w, line, kInfoLine))) {
-            m = static_cast<uint16_t>(LeadingInt(line));
-            const std::string_view l2 = CutLineEnd(line);
-            if (l2.size() > 3) text = l2.substr(3);
+            m = ModelOfLine2(line);
+            text = SerialOfLine2(line);
             if ((have = ReadLine(w, line, kInfoLine))) v = static_cast<float>(LeadingDecimal(line));
         }
     } else if (have) {

@@ -20,10 +20,10 @@ constexpr size_t kJ57TrailerScan = 2100000;
 constexpr char kJ57Ident[] = "R  1,Morvek-Audio Model J57";
 constexpr size_t kJ57IdentLen = sizeof(kJ57Ident) - 1;
 
+constexpr size_t kModelChars = 3;
+
 void SetSerial(WorkState& w, std::string_view line2) {
-    const std::string_view text = CutLineEnd(line2);
-    CopyCut(reinterpret_cast<char*>(w.summary + TESSDEC_SUM_SERIAL), 8,
-            text.size() > 3 ? text.substr(3) : std::string_view());
+    CopyCut(reinterpret_cast<char*>(w.summary + TESSDEC_SUM_SERIAL), 8, SerialOfLine2(line2));
 }
 
 // Copies a header line (up to its carriage return) into a 42-byte slot.
@@ -211,6 +211,15 @@ void CloseFile(WorkState& w) {
     w.file = nullptr;
 }
 
+uint16_t ModelOfLine2(std::string_view line2) {
+    return static_cast<uint16_t>(LeadingInt(CutLineEnd(line2).substr(0, kModelChars)));
+}
+
+std::string_view SerialOfLine2(std::string_view line2) {
+    const std::string_view text = CutLineEnd(line2);
+    return text.size() > kModelChars ? text.substr(kModelChars) : std::string_view();
+}
+
 uint16_t ModeIndexOf(uint16_t model, std::string_view line) {
     static const char* const kJ57Modes[] = {"SSA", "ISM", "LOG", "ENV", "RTA", "FFT", "AUD", "TAL", "VIB"};
     static const char* const kJ46Modes[] = {"OBA ", "sSLM", "iSLM", "ENV "};
@@ -243,7 +252,7 @@ int32_t ReadHeader(WorkState& w, uint8_t* block) {
     PutHeaderSlot(block, 0, line);
     if (ReadLine(w, line, kHeaderLine)) {
         PutHeaderSlot(block, 1, line);
-        w.model = static_cast<uint16_t>(LeadingInt(line));
+        w.model = ModelOfLine2(line);
         SetSerial(w, line);
     }
     if (ReadLine(w, line, kHeaderLine)) {

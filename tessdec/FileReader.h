@@ -43,6 +43,13 @@ int32_t ReadHeader(WorkState& w, uint8_t* block);
 // end of the file (runs the header reader first).
 int32_t ReadTrailer(WorkState& w);
 
+// Header line 2 holds the model number in its first three characters and the
+// serial number from the fourth on; a serial made of digits runs straight on
+// from the model ("05710427"), so the model is read from those three alone.
+uint16_t ModelOfLine2(std::string_view line2);
+// The serial number text of header line 2 (from its fourth character).
+std::string_view SerialOfLine2(std::string_view line2);
+
 // The mode index of a mode line for the file's model (0 when none matches).
 uint16_t ModeIndexOf(uint16_t model, std::string_view line);
 

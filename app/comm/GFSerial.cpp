@@ -18,27 +18,13 @@ OpenFunction g_open = SystemOpen;
 
 constexpr int kRates[] = {300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200};
 
-bool WriteAll(int fd, const uint8_t* data, size_t count)
-{
-    size_t done = 0;
-    while (done < count) {
-        ssize_t n = ::write(fd, data + done, count - done);
-        if (n > 0) {
-            done += static_cast<size_t>(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && errno == EAGAIN) {
-            pollfd p{fd, POLLOUT, 0};
-            if (::poll(&p, 1, 1000) <= 0)
-                return false;
-            continue;
-        }
-        return false;
-    }
-    return true;
-}
+// The line's state after a poll: hung up, in error or closed.
+bool LostLine(short revents) { return (revents & (POLLERR | POLLHUP | POLLNVAL)) != 0; }
+int LostReason(short revents) { return revents & POLLNVAL ? EBADF : revents & POLLERR ? EIO : 0; }
+
+// A write that fails for any reason but a full buffer or a signal means the
+// device is gone (EIO on a hung-up terminal, ENXIO on an unplugged adapter).
+bool IsLostWrite(int error) { return error != EAGAIN && error != EINTR; }
 }  // namespace
 
 void SetOpenFunction(OpenFunction function)
@@ -152,46 +138,100 @@ int GFSerial::RXCount()
 {
     if (port_.fd_ < 0)
         return 0;
+    // A count alone cannot tell a quiet line from a hung-up one; a look at
+    // the device can, and callers that wait on the count then stop at once.
+    if (port_.ahead_.empty())
+        Fill(0);
     return static_cast<int>(port_.ahead_.size()) + termios2::InputWaiting(port_.fd_);
 }
 
 int GFSerial::TXCount() { return port_.fd_ >= 0 ? termios2::OutputWaiting(port_.fd_) : 0; }
 
-int GFSerial::Drain() { return port_.fd_ >= 0 && termios2::Drain(port_.fd_) ? 0 : -1; }
+int GFSerial::Drain()
+{
+    // A hung-up device has nothing left to send, and waiting on it helps no one.
+    return port_.fd_ >= 0 && !port_.lost_ && termios2::Drain(port_.fd_) ? 0 : -1;
+}
+
+void GFSerial::MarkLost(int error)
+{
+    if (port_.lost_)
+        return;
+    port_.lost_ = true;
+    port_.lostError_ = error;
+}
 
 // Reads what the device has into the read-ahead, waiting at most timeoutMs
-// for the first byte. False when nothing came.
-bool GFSerial::Fill(int64_t timeoutMs)
+// for the first byte. A device that went away is no time-out: it can never
+// answer, so the caller learns it at once.
+int GFSerial::Fill(int64_t timeoutMs)
 {
-    if (port_.fd_ < 0)
-        return false;
+    if (port_.fd_ < 0 || port_.lost_)
+        return GF_READ_FAILED;
     const int64_t end = platform::Clock::NowMs() + (timeoutMs < 0 ? 0 : timeoutMs);
     for (;;) {
         uint8_t chunk[512];
         ssize_t n = ::read(port_.fd_, chunk, sizeof chunk);
         if (n > 0) {
             port_.ahead_.insert(port_.ahead_.end(), chunk, chunk + n);
-            return true;
+            return 1;
         }
-        if (n < 0 && errno == EINTR)
+        if (n == 0 || errno == EAGAIN) {
+            // In raw mode an empty read also answers 0: only the line's
+            // state tells a quiet line from a hung-up one.
+            pollfd p{port_.fd_, POLLIN, 0};
+            if (::poll(&p, 1, 0) > 0 && LostLine(p.revents)) {
+                MarkLost(LostReason(p.revents));
+                return GF_READ_FAILED;
+            }
+        } else if (errno == EINTR) {
             continue;
-        if (n < 0 && errno != EAGAIN)
-            return false;
+        } else {
+            MarkLost(errno);
+            return GF_READ_FAILED;
+        }
         int64_t left = end - platform::Clock::NowMs();
         if (left <= 0)
-            return false;
+            return 0;
+        // Bytes or a hang-up wake the poll; the read above then finds them.
         pollfd p{port_.fd_, POLLIN, 0};
-        int r = ::poll(&p, 1, static_cast<int>(left > 100 ? 100 : left));
-        if (r < 0 && errno != EINTR)
-            return false;
-        if (r > 0 && (p.revents & (POLLERR | POLLNVAL)))
-            return false;
-        if (r > 0 && (p.revents & POLLHUP) && !(p.revents & POLLIN))
-            platform::WaitMs(left > 10 ? 10 : left);  // the other end is away: wait out the time
+        if (::poll(&p, 1, static_cast<int>(left > 100 ? 100 : left)) < 0 && errno != EINTR) {
+            MarkLost(errno);
+            return GF_READ_FAILED;
+        }
     }
 }
 
-bool GFSerial::WaitForInput(int64_t timeoutMs) { return !port_.ahead_.empty() || Fill(timeoutMs); }
+bool GFSerial::WaitForInput(int64_t timeoutMs) { return !port_.ahead_.empty() || Fill(timeoutMs) > 0; }
+
+bool GFSerial::WriteAll(const uint8_t* data, size_t count)
+{
+    if (port_.fd_ < 0 || port_.lost_)
+        return false;
+    size_t done = 0;
+    while (done < count) {
+        ssize_t n = ::write(port_.fd_, data + done, count - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && IsLostWrite(errno)) {
+            MarkLost(errno);
+            return false;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        pollfd p{port_.fd_, POLLOUT, 0};
+        const int r = ::poll(&p, 1, 1000);
+        if (r > 0 && LostLine(p.revents)) {
+            MarkLost(LostReason(p.revents));
+            return false;
+        }
+        if (r <= 0)
+            return false;  // the line did not take the bytes in time
+    }
+    return true;
+}
 
 int GFSerial::GetString(char* buffer, int max, int terminator, int64_t timeoutMs)
 {
@@ -215,7 +255,7 @@ int GFSerial::GetString(char* buffer, int max, int terminator, int64_t timeoutMs
         if (done || count >= max)
             return count;
         int64_t left = end - platform::Clock::NowMs();
-        if (left <= 0 || !Fill(left))
+        if (left <= 0 || Fill(left) <= 0)
             return count;
     }
 }
@@ -235,24 +275,26 @@ int GFSerial::GetBuffer(void* buffer, int count, int)
 
 int GFSerial::PutBuffer(const void* buffer, int count)
 {
-    if (port_.fd_ < 0 || count < 0)
+    if (count < 0)
         return GF_WRITE_FAILED;
-    return WriteAll(port_.fd_, static_cast<const uint8_t*>(buffer), static_cast<size_t>(count)) ? 0
-                                                                                             : GF_WRITE_FAILED;
+    return WriteAll(static_cast<const uint8_t*>(buffer), static_cast<size_t>(count)) ? 0 : GF_WRITE_FAILED;
 }
 
 int GFSerial::PutString(const char* text, int)
 {
     size_t n = std::strlen(text);
-    if (port_.fd_ < 0 || !WriteAll(port_.fd_, reinterpret_cast<const uint8_t*>(text), n))
+    if (!WriteAll(reinterpret_cast<const uint8_t*>(text), n))
         return 0;
     return static_cast<int>(n);
 }
 
 int GFSerial::ReadChar(int64_t timeoutMs)
 {
-    if (port_.ahead_.empty() && !Fill(timeoutMs))
-        return GF_TIMEOUT;
+    if (port_.ahead_.empty()) {
+        const int filled = Fill(timeoutMs);
+        if (filled <= 0)
+            return filled == 0 ? GF_TIMEOUT : GF_READ_FAILED;
+    }
     uint8_t c = port_.ahead_.front();
     port_.ahead_.erase(port_.ahead_.begin());
     return c;

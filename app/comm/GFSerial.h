@@ -34,6 +34,12 @@ public:
     // The system's reason when opening failed (an errno value), else 0.
     int SystemError() const { return systemError_; }
     const std::string& Device() const { return device_; }
+    // The device went away while open (unplugged, or the other end of a
+    // pseudo-terminal closed): every later read and write fails at once.
+    bool IsLost() const { return lost_; }
+    // The system's reason for the loss (an errno value), 0 for a hang-up
+    // that gave none (end of file).
+    int LostError() const { return lostError_; }
 
 private:
     friend std::unique_ptr<GFComPort> CreateComPort(const std::string&, size_t, size_t);
@@ -42,6 +48,8 @@ private:
     int fd_ = -1;
     int error_ = GF_OK;
     int systemError_ = 0;
+    bool lost_ = false;
+    int lostError_ = 0;
     std::string device_;
     std::vector<uint8_t> ahead_;  // read from the device, not yet handed out
     size_t rxSize_ = 0;
@@ -112,15 +120,25 @@ public:
     int PutBuffer(const void* buffer, int count);
     // Count written; above 0 on success.
     int PutString(const char* text, int unused = -1);
-    // One character (0..255) or GF_TIMEOUT.
+    // One character (0..255), GF_TIMEOUT, or GF_READ_FAILED once the port
+    // is lost.
     virtual int ReadChar(int64_t timeoutMs);
     virtual int WriteChar(int c);
 
-    // Waits until at least one byte is available; false on time-out.
+    // Waits until at least one byte is available; false on time-out or when
+    // the port is lost.
     bool WaitForInput(int64_t timeoutMs);
 
+    // See GFComPort::IsLost.
+    bool IsLost() const { return port_.lost_; }
+    int LostError() const { return port_.lostError_; }
+
 private:
-    bool Fill(int64_t timeoutMs);
+    // 1 when bytes came, 0 when none came in time, GF_READ_FAILED when the
+    // port is lost.
+    int Fill(int64_t timeoutMs);
+    bool WriteAll(const uint8_t* data, size_t count);
+    void MarkLost(int error);
     GFComPort& port_;
     GFLineStatus line_;
     GFDataFormat format_;

@@ -29,6 +29,12 @@ void GFXmodem::SetStatus(int status)
     monitor_.ReportStatus(status);
 }
 
+void GFXmodem::SetLost()
+{
+    if (Status().status == XM_OK)
+        SetStatus(XM_PORT_LOST);
+}
+
 int GFXmodem::Initialize()
 {
     std::string name = Status().fileName;
@@ -48,6 +54,8 @@ int GFXmodem::ReadByteMs(int64_t ms)
     int c = serial_.ReadChar(ms);
     if (c >= 0)
         lastByteMs_ = platform::Clock::NowMs();
+    else if (c == GF_READ_FAILED)
+        SetLost();
     return c;
 }
 
@@ -84,6 +92,10 @@ bool GFXmodem::Purge()
         if (now >= end || now - lastByte >= quiet)
             break;
         const int c = serial_.ReadChar(std::min({poll, end - now, lastByte + quiet - now}));
+        if (c == GF_READ_FAILED) {
+            SetLost();
+            return false;
+        }
         if (c >= 0) {
             lastByte = platform::Clock::NowMs();
             cans = c == kCan ? cans + 1 : 0;
@@ -137,6 +149,8 @@ int GFXmodem::AwaitByte(double seconds)
         const int c = ReadByteMs(std::clamp<int64_t>(end - platform::Clock::NowMs(), 0, poll));
         if (c >= 0)
             return c;
+        if (Status().status != XM_OK)
+            return -1;  // the port is lost
         if (SilenceOver()) {
             SetStatus(XM_TIMEOUT);
             return -1;
@@ -178,8 +192,9 @@ int GFXmodem::TakeFirstCharacter(int c)
     case kStx: Status().firstChar = FIRST_STX; return 1;
     case kEot: Status().firstChar = FIRST_EOT; return 1;
     case kCan:
-        if (ReadByte(kCharSeconds) == kCan) {
-            SetStatus(XM_REMOTE_CANCEL);
+        if (ReadByte(kCharSeconds) == kCan || Status().status != XM_OK) {
+            if (Status().status == XM_OK)
+                SetStatus(XM_REMOTE_CANCEL);
             return 0;
         }
         [[fallthrough]];
@@ -266,7 +281,7 @@ int GFXmodem::VerifyChecksum()
 int GFXmodem::SendACK()
 {
     if (serial_.WriteChar(kAck) != 0) {
-        SetStatus(XM_ACK_FAILED);
+        SetStatus(serial_.IsLost() ? XM_PORT_LOST : XM_ACK_FAILED);
         return 0;
     }
     return 1;
@@ -276,7 +291,7 @@ int GFXmodem::SendNAK(bool plain)
 {
     const int c = !plain && !started_ && crc_ ? 'C' : kNak;
     if (serial_.WriteChar(c) != 0) {
-        SetStatus(XM_NAK_FAILED);
+        SetStatus(serial_.IsLost() ? XM_PORT_LOST : XM_NAK_FAILED);
         return 0;
     }
     return 1;

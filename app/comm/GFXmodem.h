@@ -26,6 +26,7 @@ enum XmodemStatus {
     XM_NAK_FAILED = -922,
     XM_ACK_FAILED = -923,
     XM_PUT_FAILED = -924,
+    XM_PORT_LOST = -925,  // the port went away: nothing more can come
     XM_BAD_STATE = -928,
 };
 
@@ -109,6 +110,8 @@ public:
 protected:
     GFTransferStatus& Status() { return monitor_.Status(); }
     void SetStatus(int status);
+    // The port went away: the transfer ends with XM_PORT_LOST.
+    void SetLost();
     // Counts a refused block, discards what is left of it and asks again
     // unless that was the last error allowed; nothing once the transfer is
     // over.

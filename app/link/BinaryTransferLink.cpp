@@ -27,11 +27,11 @@ int BinaryTransferLink::SendCommand(const std::string& command, std::string* rep
             platform::WaitMs(comm::ScaledMs(0.1 * attempt));
         }
         // SendRaw discards pending input, paces each character and ends with CR.
-        if (port_->SendRaw(frame, true) != 0)
-            return lastResult_ = SerialPort::WRITE_FAILED;
+        if (int sent = port_->SendRaw(frame, true); sent != 0)
+            return lastResult_ = sent;
         int n = 0;
-        if (port_->ReadLine(line.data(), &n, 0, max) != 0)
-            return lastResult_ = SlmLink::NO_RESPONSE;
+        if (int read = port_->ReadLine(line.data(), &n, 0, max); read != 0)
+            return lastResult_ = read;
         auto parts = slm::SplitReply(std::string_view(line.data(), static_cast<size_t>(n)), check);
         if (!parts || !parts->valid)
             continue;
@@ -48,8 +48,8 @@ int BinaryTransferLink::SendCommand(const std::string& command, std::string* rep
 int BinaryTransferLink::SendFlagCommand(bool flag)
 {
     const std::string command = flag ? "@" : "S205,0F";
-    if (SendCommand(command, nullptr, 8, 3) == 0)
-        return 0;
+    if (int result = SendCommand(command, nullptr, 8, 3); result == 0 || result == SerialPort::PORT_LOST)
+        return result;
     platform::WaitMs(comm::ScaledMs(1.0));
     return SendCommand(command, nullptr, 8, 3);
 }

@@ -17,7 +17,7 @@ const struct {
     {XM_TIMEOUT, "Timeout Error"},          {XM_TOO_MANY_ERRORS, "Too many Errors."},
     {XM_BAD_STATE, nullptr},                {XM_BAD_FIRST_CHAR, nullptr},
     {XM_NO_MEMORY, nullptr},                {XM_WRITE_FAILED, nullptr},
-    {XM_FILE_OPEN, nullptr},
+    {XM_FILE_OPEN, nullptr},               {XM_PORT_LOST, "Connection to the J57 lost"},
 };
 
 std::string Format(const char* format, long a, long b = 0)
@@ -75,13 +75,15 @@ int DownloadMonitor::ReportStatus(int status)
     }
     if (!measurementSet)
         dialog_->SetMeasurementText(text);
-    if (IsFailure(status)) {
+    // A lost port is told by the download command, which knows the port.
+    if (IsFailure(status) && status != XM_PORT_LOST) {
         std::string message = "An error occurred while communicating with the J57";
         if (!text.empty())
             message += " (" + text + ")";
         platform::AppPrompter().Message(message, platform::Icon::Error);
-        failed_ = true;
     }
+    if (IsFailure(status))
+        failed_ = true;
     if (s.blockNumber > 0 && s.blockLength > 0 && expectedBlocks_ == 0)
         expectedBlocks_ = expectedBytes_ / s.blockLength + 1;
     dialog_->SetProgress(expectedBlocks_ > 0 ? static_cast<int>(s.blockNumber * 100L / expectedBlocks_) : 0);

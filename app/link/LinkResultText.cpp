@@ -1,5 +1,10 @@
 #include "LinkResultText.h"
 
+#include <cstring>
+
+#include "PortResolver.h"
+#include "SerialPort.h"
+
 namespace {
 
 const struct {
@@ -52,6 +57,7 @@ const struct {
     // Our own bounds on waits the instrument could make endless.
     {-225, "Instrument did not become ready"},
     {-226, "No reply from instrument during transfer"},
+    {-227, "Connection to the J57 lost"},
 };
 
 }  // namespace
@@ -62,4 +68,13 @@ std::string LinkResultText(int code)
         if (t.code == code)
             return t.text;
     return {};
+}
+
+std::string PortLostText(const SerialPort& port)
+{
+    const int error = port.GetLostError();
+    return "The connection to the J57 on " + platform::PortResolver::PortName(port.GetPortIndex() + 1) +
+           " was lost.\n" + port.GetDevice() + ": " +
+           (error != 0 ? std::string(std::strerror(error)) : std::string("the device hung up")) +
+           ".\nCheck the cable and the instrument, then connect again.";
 }

@@ -4,3 +4,8 @@
 #include <string>
 
 std::string LinkResultText(int code);
+
+class SerialPort;
+// What the user is told when the open port went away: the port, its device
+// and the system's reason.
+std::string PortLostText(const SerialPort& port);

@@ -98,6 +98,10 @@ int SerialPort::ReadLine(char* buffer, int* count, int, int max)
     buffer[n] = 0;
     if (count)
         *count = n;
+    // A line cut short by the loss is no reply either; the loss is what
+    // the caller must learn.
+    if (serial_->IsLost() && (n == 0 || buffer[n - 1] != '\n'))
+        return lastResult_ = PORT_LOST;
     return n > 0 ? OK : NO_REPLY;
 }
 
@@ -116,7 +120,7 @@ int SerialPort::ReadBlock(void* buffer, int count)
         }
         // Inactivity time-out: it starts again whenever bytes arrive.
         if (!serial_->WaitForInput(TimeoutMs()))
-            return lastResult_ = BLOCK_TIMEOUT;
+            return lastResult_ = serial_->IsLost() ? PORT_LOST : BLOCK_TIMEOUT;
     }
     return OK;
 }
@@ -132,7 +136,7 @@ int SerialPort::ReadChar(int* wait)
     int seconds = wait && *wait >= 1 ? *wait : timeout_;
     int c = serial_->ReadChar(comm::AnswerMs(seconds));
     if (c < 0) {
-        lastResult_ = CHAR_TIMEOUT;
+        lastResult_ = c == comm::GF_READ_FAILED ? PORT_LOST : CHAR_TIMEOUT;
         if (wait)
             *wait = 1;
         return 0;
@@ -145,7 +149,7 @@ int SerialPort::ReadChar(int* wait)
 int SerialPort::WriteBlock(const void* buffer, int count)
 {
     if (!serial_ || serial_->PutBuffer(buffer, count) != 0)
-        return WRITE_FAILED;
+        return serial_ && serial_->IsLost() ? PORT_LOST : WRITE_FAILED;
     return OK;
 }
 
@@ -159,7 +163,7 @@ int SerialPort::SendRaw(const std::string& text, bool pace)
     for (char c : line) {
         lastCharResult_ = serial_->WriteChar(static_cast<unsigned char>(c));
         if (lastCharResult_ != 0)
-            return lastResult_ = WRITE_FAILED;
+            return lastResult_ = serial_->IsLost() ? PORT_LOST : WRITE_FAILED;
         if (pace)
             platform::WaitMsPumping(comm::ScaledMs(0.01));
     }
@@ -186,9 +190,9 @@ int SerialPort::SendFormatted(const char* format, ...)
     const int64_t end = platform::Clock::NowMs() + TimeoutMs();
     do {
         serial_->RXFlush(0);
-    } while (serial_->RXCount() > 0 && platform::Clock::NowMs() < end);
+    } while (serial_->RXCount() > 0 && !serial_->IsLost() && platform::Clock::NowMs() < end);
     if (serial_->PutString(text.data()) <= 0 && length > 0)
-        return WRITE_FAILED;
+        return serial_->IsLost() ? PORT_LOST : WRITE_FAILED;
     return OK;
 }
 

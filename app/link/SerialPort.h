@@ -21,6 +21,9 @@ public:
         NOT_OPEN = -12,
         BLOCK_TIMEOUT = -21,
         NO_REPLY = -201,
+        // The device went away while open (unplugged, hung up): every read
+        // and write after it fails at once with this result.
+        PORT_LOST = -227,
     };
 
     explicit SerialPort(int portNumber = 1);
@@ -39,12 +42,14 @@ public:
     void SetHandshake(bool on) { handshake_ = on; }
 
     // Up to LF (kept), at most max bytes, within the time-out; buffer must
-    // hold max + 1 bytes and is always terminated. 0 or NO_REPLY.
+    // hold max + 1 bytes and is always terminated. 0, NO_REPLY or PORT_LOST.
     int ReadLine(char* buffer, int* count, int unused, int max);
     // Exactly count bytes; the time-out restarts whenever bytes arrive.
+    // 0, BLOCK_TIMEOUT or PORT_LOST.
     int ReadBlock(void* buffer, int count);
     // One character within wait seconds (below 1: the port time-out); wait
-    // becomes 1 on a time-out, -12 without a port, else 0.
+    // becomes 1 on a time-out or a lost port (last result PORT_LOST), -12
+    // without a port, else 0.
     int ReadChar(int* wait = nullptr);
     int WriteBlock(const void* buffer, int count);
     // Discards waiting input, then writes the text (0.01 s after each
@@ -61,6 +66,10 @@ public:
     // when that Open failed, else 0.
     const std::string& GetDevice() const { return device_; }
     int GetOpenError() const { return openError_; }
+    // The open device went away; the system's reason (an errno value, 0
+    // for a hang-up that gave none).
+    bool IsLost() const { return serial_ && serial_->IsLost(); }
+    int GetLostError() const { return serial_ ? serial_->LostError() : 0; }
     int GetInputFound() const { return inputFound_; }
     // The library's serial object (null while closed).
     comm::GFSerial* Serial() { return serial_.get(); }

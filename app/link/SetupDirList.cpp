@@ -57,7 +57,7 @@ bool SetupDirList::WaitForBytes(int count, int steps, double step)
     const int64_t end = platform::Clock::NowMs() + comm::AnswerMs(steps * step);
     while (port_->RXCount() < count) {
         const int64_t left = end - platform::Clock::NowMs();
-        if (left <= 0)
+        if (left <= 0 || port_->IsLost())
             return false;
         platform::WaitMs(std::min(comm::ScaledMs(step), left));
     }

@@ -33,6 +33,8 @@ int SlmLink::SendCommand(const std::string& command, std::string* reply, int rep
 {
     if (!port_)
         return lastResult_ = NOT_CONNECTED;
+    if (port_->IsLost())
+        return lastResult_ = SerialPort::PORT_LOST;
     port_->FlushBoth();
     lastResult_ = 0;
     if (reply)
@@ -62,13 +64,14 @@ int SlmLink::SendCommand(const std::string& command, std::string* reply, int rep
             port_->FlushBoth();
             WaitSeconds(0.1);
         }
-        if (port_->SendFormatted(frame.c_str()) != 0)  // NOLINT: the frame is the format
-            return lastResult_ = SerialPort::WRITE_FAILED;
+        if (int sent = port_->SendFormatted(frame.c_str()); sent != 0)  // NOLINT: the frame is the format
+            return lastResult_ = sent;
         int n = 0;
-        if (port_->ReadLine(line.data(), &n, 0, max) != 0)
-            return lastResult_ = NO_RESPONSE;
-        if (n == 1 && line[0] == '\n' && port_->ReadLine(line.data(), &n, 0, max) != 0)
-            return lastResult_ = NO_RESPONSE;
+        if (int read = port_->ReadLine(line.data(), &n, 0, max); read != 0)
+            return lastResult_ = read;
+        if (n == 1 && line[0] == '\n')
+            if (int read = port_->ReadLine(line.data(), &n, 0, max); read != 0)
+                return lastResult_ = read;
         auto parts = slm::SplitReply(std::string_view(line.data(), static_cast<size_t>(n)), check);
         if (!parts || !parts->valid)
             continue;
@@ -90,7 +93,10 @@ int SlmLink::Sync()
     char line[513];
     int n = 0;
     reply_.clear();
-    if (port_->ReadLine(line, &n, 0, 512) != 0 || n == 0 || line[0] == '\r' || line[0] == '\n')
+    const int read = port_->ReadLine(line, &n, 0, 512);
+    if (read == SerialPort::PORT_LOST)
+        return lastResult_ = read;
+    if (read != 0 || n == 0 || line[0] == '\r' || line[0] == '\n')
         return lastResult_ = NO_RESPONSE;
     reply_.assign(line, static_cast<size_t>(n));
     return lastResult_ = 0;

@@ -341,6 +341,8 @@ int SlmLink::WaitIdle()
         int64_t tick = platform::Clock::NowMs();
         if (Query("R3,1", reply, 40, 1) == 0 && ReplyChar(reply, 0) == ' ' && ReplyChar(reply, 1) != 'c')
             return 0;
+        if (lastResult_ == SerialPort::PORT_LOST)
+            return lastResult_;
         WaitSeconds(1.0, tick);
     }
     return lastResult_ = NOT_IDLE;
@@ -352,7 +354,7 @@ int SlmLink::WaitReady()
     if (!port_)
         return lastResult_;
     int result = Sync();
-    for (int retry = 0; retry < 2 && result != 0; ++retry) {
+    for (int retry = 0; retry < 2 && result != 0 && result != SerialPort::PORT_LOST; ++retry) {
         WaitSeconds(1.0);
         result = Sync();
     }
@@ -366,7 +368,7 @@ void SlmLink::Connect(int baud)
         return;
     port_->SetBaud(9600);
     bool connected = false;
-    for (int attempt = 0; attempt < 3 && !connected; ++attempt) {
+    for (int attempt = 0; attempt < 3 && !connected && !port_->IsLost(); ++attempt) {
         for (int i = 0; i < 3; ++i) {
             port_->SendBreak(300);
             WaitSeconds(0.25);

@@ -264,6 +264,10 @@ void CMainFrame::EndBusy()
         return;
     qApp->removeEventFilter(this);
     unsetCursor();
+    // The outermost instrument command has ended: a port it lost is told
+    // and the link closed now that nothing uses it.
+    if (doc_)
+        doc_->EndLostConnection();
 }
 
 // While busy: what the user does to this window and the widgets in it is

@@ -16,6 +16,7 @@
 #include "CView.h"
 #include "Clock.h"
 #include "Files.h"
+#include "LinkResultText.h"
 #include "CommandIds.h"
 #include "Prompter.h"
 #include "SerialPort.h"
@@ -219,6 +220,13 @@ bool CSdiDoc::HasCommandHandler(int id) const
 bool CSdiDoc::OnCommand(int id)
 {
     ForgetInstrumentActiveSetup();
+    const bool handled = DispatchCommand(id);
+    EndLostConnection();
+    return handled;
+}
+
+bool CSdiDoc::DispatchCommand(int id)
+{
     switch (id) {
     case cmd::Connect: OnConnect(); return true;
     case cmd::SetupView: OnSetupView(); return true;
@@ -272,6 +280,9 @@ void CSdiDoc::OnDownloadView()
 
 void CSdiDoc::ShowLinkFailure(int result) const
 {
+    // A lost port is told once, with its device, when the command ends.
+    if (IsPortLost())
+        return;
     std::string text = CSetupMessages::GetCodeText(result);
     if (text.empty())
         text = "Unable to communicate with the instrument";
@@ -406,6 +417,17 @@ void CSdiDoc::SetBaudAndConnect(int baudRate)
         return;
     baudRate_ = baudRate;
     link_->Connect(baudRate);
+}
+
+bool CSdiDoc::IsPortLost() const { return port_ && port_->IsLost(); }
+
+void CSdiDoc::EndLostConnection()
+{
+    if (!IsPortLost())
+        return;
+    const std::string text = PortLostText(*port_);
+    Disconnect();
+    platform::AppPrompter().Message(text, platform::Icon::Error);
 }
 
 void CSdiDoc::Disconnect()

@@ -74,6 +74,13 @@ public:
     int ConnectInstrument(int portNumber, int baudRate) override;
     void SetBaudAndConnect(int baudRate);
     void Disconnect();
+    // The port went away during a command (unplugged, hung up): nothing more
+    // can reach the instrument.
+    bool IsPortLost() const;
+    // When the port was lost: tells the user which port and why, and
+    // disconnects as a failed connect does. Called once the command that
+    // met the loss has ended, so that nothing still uses the link.
+    void EndLostConnection();
     bool CheckIdentification() const;
     bool CheckFirmwareVersion() const;
     // The instrument's system settings into the setup list: 0, or -1 when
@@ -213,6 +220,7 @@ public:
     void ForgetInstrumentActiveSetup() { activeAnswer_ = {}; }
 
 private:
+    bool DispatchCommand(int id);
     std::shared_ptr<MeasRec> MakeActiveEntry();
     // A command the instrument did not carry out: a short message with the
     // failure's text ("No response from instrument").

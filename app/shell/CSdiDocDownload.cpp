@@ -125,7 +125,8 @@ void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& ba
     bool firmwareUnknownShown = false;
     int number = 0;
     int position = -1;
-    while (!stop && view && link_) {
+    // A lost port ends the command: nothing more can come.
+    while (!stop && view && link_ && !IsPortLost()) {
         const MeasMgrJ46::Entry entry = view->GetNextSelected(position);
         if (!entry)
             break;
@@ -148,6 +149,8 @@ void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& ba
 
         if (entry->GetEntryKind() == kStoredFileEntry) {
             const int recalled = link_->RecallItem(entry->GetListIndex());
+            if (recalled != 0 && IsPortLost())
+                break;
             if (recalled != 0) {
                 const std::string reply = link_->GetLastErrorReply();
                 wait.Restore();
@@ -196,7 +199,9 @@ void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& ba
             monitor.SetMeasurementNumber(number, static_cast<int>(selectedCount));
             const int started = link_->StartDownload(&monitor);
             PumpWaitingMessages();
-            if (started != 0) {
+            if (started != 0 && IsPortLost()) {
+                stop = true;
+            } else if (started != 0) {
                 // A refusal ("No data") is shown in the instrument's words.
                 const std::string refusal = started == SlmLink::NOT_AVAILABLE
                                                 ? CSetupMessages::StripBell(link_->GetLastErrorReply())
@@ -238,7 +243,9 @@ void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& ba
             }
             monitor_ = nullptr;
             link_->CancelDownload();
-            progress.WaitSeconds(3);
+            // The outcome stays up a moment; a lost port is told at once.
+            if (!IsPortLost())
+                progress.WaitSeconds(3);
         }
         entry->SetDownloadComplete(success);
         run.downloaded = run.downloaded || success;

@@ -76,10 +76,14 @@ TEST(ReportNumbers, FormatterStaysInItsBufferAndIgnoresTheLocale)
     EXPECT_LT(huge.size(), 80u);
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr) {
-        EXPECT_STREQ(FormatReportNumber(1.5f, 2, 0), "1.50");
-        std::setlocale(LC_NUMERIC, saved.c_str());
-    }
+    // The set-up (scripts/install-deps.sh) generates this locale; without it
+    // the check below could not tell anything.
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "the locale de_DE.UTF-8 is missing";
+    char commaText[8];
+    std::snprintf(commaText, sizeof commaText, "%.2f", 1.5);
+    EXPECT_STREQ(commaText, "1,50");  // the locale writes a comma
+    EXPECT_STREQ(FormatReportNumber(1.5f, 2, 0), "1.50");
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(ReportNumbers, Rt60DbDownSteps)

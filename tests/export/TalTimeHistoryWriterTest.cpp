@@ -78,15 +78,23 @@ struct TalTimeHistory : ::testing::Test {
     ThMgr records;
 };
 
-// The 33 band cells from first in steps of step, right-aligned in 10 or as
-// fields.
-std::string Bands(float first, float step, bool text)
+// The band levels the samples hold (ramps from 20 dB in steps of 1 and from
+// 50 dB in steps of 0.5), as the report writes them.
+const std::vector<std::string> kLeqBandTexts = {
+    "20.0", "21.0", "22.0", "23.0", "24.0", "25.0", "26.0", "27.0", "28.0", "29.0", "30.0", "31.0",
+    "32.0", "33.0", "34.0", "35.0", "36.0", "37.0", "38.0", "39.0", "40.0", "41.0", "42.0", "43.0",
+    "44.0", "45.0", "46.0", "47.0", "48.0", "49.0", "50.0", "51.0", "52.0"};
+const std::vector<std::string> kLiveBandTexts = {
+    "50.0", "50.5", "51.0", "51.5", "52.0", "52.5", "53.0", "53.5", "54.0", "54.5", "55.0", "55.5",
+    "56.0", "56.5", "57.0", "57.5", "58.0", "58.5", "59.0", "59.5", "60.0", "60.5", "61.0", "61.5",
+    "62.0", "62.5", "63.0", "63.5", "64.0", "64.5", "65.0", "65.5", "66.0"};
+
+// The 33 band cells, right-aligned in 10 or as fields.
+std::string Bands(const std::vector<std::string>& values, bool text)
 {
     std::string cells;
-    for (int band = 0; band < 33; ++band) {
-        const std::string value = FormatReportNumber(first + step * static_cast<float>(band), 1, 0);
+    for (const std::string& value : values)
         cells += text ? R(value, 10) : Csv({value});
-    }
     return cells;
 }
 
@@ -130,7 +138,7 @@ TEST_F(TalTimeHistory, TextLayoutAdvancedColumnsAndLeqSpectrum)
                   L("Rec #", 9) + L("Date", 12) + L("Time", 12) + "   Leq" + "      LAeq    A-Peak    LAFTM5" +
                   "      LAIeq   Battery" + BandHeadings(true) + "\n" +
                   L("1", 9) + L("09-Jun-2003", 12) + L("14:05:09", 12) + " 999.0" + R("61.3", 10) + R(" --- ", 10) +
-                  R("63.0", 10) + R("64.5", 10) + R("6.8", 10) + Bands(20.0f, 1.0f, true) + "\n" + TextRunStops());
+                  R("63.0", 10) + R("64.5", 10) + R("6.8", 10) + Bands(kLeqBandTexts, true) + "\n" + TextRunStops());
 }
 
 TEST_F(TalTimeHistory, TextLayoutOtherLevelKeepsOnlyTheSpectrum)
@@ -146,7 +154,7 @@ TEST_F(TalTimeHistory, TextLayoutOtherLevelKeepsOnlyTheSpectrum)
               std::string(39 + 9 + 4, ' ') + "RTA Live 1/3 Spectrum" + std::string(308, ' ') + "\n");
     EXPECT_NE(text.find("\n" + L("Rec #", 9) + L("Date", 12) + L("Time", 12) + "   Leq" + "   Peak-I" +
                         BandHeadings(true) + "\n" + L("1", 9) +
-                        L("09-Jun-2003", 12) + L("14:05:09", 12) + " 999.0" + R("101.0", 9) + Bands(50.0f, 0.5f, true) +
+                        L("09-Jun-2003", 12) + L("14:05:09", 12) + " 999.0" + R("101.0", 9) + Bands(kLiveBandTexts, true) +
                         "\n"),
               std::string::npos);
 
@@ -166,7 +174,7 @@ TEST_F(TalTimeHistory, CsvLayoutHasTheSetColumnsWhateverTheOtherLevel)
     const OutputRecordBuilder setup = TalSetup(2, f);
     std::string expected = ",,,,,,RTA Leq 1/3 Spectrum" + std::string(33, ',') + "\n" +
                            Csv({"Rec #", "Date", "Time", "Leq", "A-Peak", "LCeq"}) + BandHeadings(false) + "\n" +
-                           Csv({"1", "09-Jun-2003", "14:05:09", " --- ", " --- ", "0.0"}) + Bands(20.0f, 1.0f, false) +
+                           Csv({"1", "09-Jun-2003", "14:05:09", " --- ", " --- ", "0.0"}) + Bands(kLeqBandTexts, false) +
                            "\n";
     for (int i = 0; i < 4; ++i)
         expected += Csv({std::to_string(i + 2), "09-Jun-2003", "14:06:09", kRunStopRows[i]}) + "\n";

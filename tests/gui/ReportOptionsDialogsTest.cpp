@@ -34,17 +34,7 @@ protected:
     // Runs the command; drive gets the dialog once it is shown.
     void Run(int command, std::function<void(QDialog*)> drive)
     {
-        bool driven = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            driven = true;
-            drive(dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        f.Frame().OnCommand(command);
-        EXPECT_TRUE(driven);
+        shelltest::DriveNextDialog([this, command] { f.Frame().OnCommand(command); }, drive);
     }
     static void Type(QLineEdit* edit, const char* text)
     {

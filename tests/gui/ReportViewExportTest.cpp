@@ -33,15 +33,14 @@ bool HasBareLineFeed(const std::string& text)
     return false;
 }
 
-// Answers the next two-choice dialog: option 1 or 2, or Cancel (0). Keeps
-// the texts it showed.
+// Runs the command, whose two-choice dialog is answered with option 1 or 2,
+// or Cancel (0). Keeps the texts it showed.
 struct ChoiceAnswer {
     std::string caption, line1, option2;
-    void Answer(int option)
+    template <class Command>
+    void Answer(int option, Command&& command)
     {
-        QTimer::singleShot(0, [this, option] {
-            auto* dialog = qobject_cast<TwoChoiceDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
+        shelltest::DriveNextDialog<TwoChoiceDialog>(command, [this, option](TwoChoiceDialog* dialog) {
             caption = dialog->windowTitle().toStdString();
             line1 = dialog->findChild<QLabel*>("line1")->text().toStdString();
             option2 = dialog->findChild<QRadioButton*>("option2")->text().toStdString();
@@ -164,17 +163,14 @@ TEST_F(ReportExport, SsaIntervalsAskForSpectraOrSpectralLns)
 
     // Cancel ends the command before the file dialog.
     ChoiceAnswer answer;
-    answer.Answer(0);
-    report->ExportData();
+    answer.Answer(0, [this] { report->ExportData(); });
     EXPECT_EQ(answer.caption, "SSA Interval Report Options");
     EXPECT_EQ(answer.line1, "There is too much data to export.");
     EXPECT_EQ(answer.option2, "Spectral Ln's");
     EXPECT_TRUE(prompter.Questions().empty());
 
-    answer.Answer(2);
-    report->ViewDataInSpreadsheet();
-    answer.Answer(1);
-    report->ViewDataInSpreadsheet();
+    answer.Answer(2, [this] { report->ViewDataInSpreadsheet(); });
+    answer.Answer(1, [this] { report->ViewDataInSpreadsheet(); });
     EXPECT_EQ(opener.opened,
               (std::vector<std::string>{dir + "/temp/ssaintlss.csv", dir + "/temp/ssaintvss.csv"}));
     EXPECT_EQ(ReadFile(dir + "/temp/ssaintlss.csv").rfind("\"SSA Intervals\",", 0), 0u);

@@ -1,5 +1,7 @@
 // The largest download files the format allows, translated by the library:
 // their longest reports scroll to the last line, which the view paints.
+#include <ctime>
+
 #include <QScrollBar>
 
 #include "BenchmarkFiles.h"
@@ -16,25 +18,25 @@ struct LargeCase {
   int reportType;
   bool
       pastOldRange; // longer than the 32,766 pixels the view once scrolled over
+  fixtures::LastRecord fixtures::BenchmarkFile::*last; // the report's last line
 };
 
 const LargeCase kLargeCases[] = {
-    {fixtures::BenchmarkMode::Log, "771 Intervals", 7, true},
-    {fixtures::BenchmarkMode::Log, "100 Run/Stops", 6, false},
-    {fixtures::BenchmarkMode::SsaRuns, "5000 .Time Hist Samples", 8, true},
+    {fixtures::BenchmarkMode::Log, "771 Intervals", 7, true,
+     &fixtures::BenchmarkFile::lastInterval},
+    {fixtures::BenchmarkMode::Log, "100 Run/Stops", 6, false,
+     &fixtures::BenchmarkFile::lastRunStop},
+    {fixtures::BenchmarkMode::SsaRuns, "5000 .Time Hist Samples", 8, true,
+     &fixtures::BenchmarkFile::lastTimeHistory},
 };
 
-// The record number of the last record of the report's kind.
-uint32_t LastRecordNumber(const CDataReport &report) {
-  const RecordManagers &m = report.DataSet().Records();
-  switch (report.GetReportType()) {
-  case 7:
-    return m.intervals.GetAt(m.intervals.GetCount() - 1)->GetRecordNumber();
-  case 6:
-    return m.runStops.GetAt(m.runStops.GetCount() - 1)->GetRecordNumber();
-  default:
-    return m.timeHistory.GetAt(m.timeHistory.GetCount() - 1)->GetRecordNumber();
-  }
+// How a line of these reports begins: record number, date and time.
+std::string LineStart(const fixtures::LastRecord &last) {
+  std::tm tm{};
+  gmtime_r(&last.time, &tm);
+  char stamp[40];
+  std::strftime(stamp, sizeof stamp, "%d-%b-%Y | %H:%M:%S", &tm);
+  return Printf("%zu | %s", last.number, stamp);
 }
 
 } // namespace
@@ -51,8 +53,9 @@ TEST_F(ReportLargeFiles, LongestReportsScrollToTheirLastLine) {
     SCOPED_TRACE(c.item);
     const std::string path =
         dir + "/" + fixtures::BenchmarkModeName(c.mode) + ".slmdl";
-    std::ofstream(path, std::ios::binary)
-        << fixtures::BuildBenchmarkFile(c.mode).bytes;
+    const fixtures::BenchmarkFile file = fixtures::BuildBenchmarkFile(c.mode);
+    ASSERT_GT((file.*c.last).number, 0u);
+    std::ofstream(path, std::ios::binary) << file.bytes;
     Select(c.item, path);
     std::remove(path.c_str());
     ASSERT_EQ(report->GetReportType(), c.reportType);
@@ -69,12 +72,13 @@ TEST_F(ReportLargeFiles, LongestReportsScrollToTheirLastLine) {
         << "the last line is within reach";
     RecordingDC dc(false, QRect(0, top, report->viewport()->width(), height));
     report->OnDraw(dc);
-    // The last record's number opens one of the last lines on screen.
-    const std::string number = Printf("%u |", LastRecordNumber(*report));
+    // The last record of the file, with its number and time, opens one of
+    // the last lines on screen.
+    const std::string start = LineStart(file.*c.last);
     bool found = false;
     for (int n = top / h; n < report->GetLineCount(); ++n)
-      found = found || dc.Line(n, h).rfind(number, 0) == 0;
-    EXPECT_TRUE(found) << "record " << number;
+      found = found || dc.Line(n, h).rfind(start, 0) == 0;
+    EXPECT_TRUE(found) << start;
   }
   EXPECT_TRUE(prompter.Boxes().empty());
 }

@@ -17,6 +17,7 @@
 #include "PropPageObaTimer.h"
 #include "ScriptedPrompter.h"
 #include "SetupEditorTestSupport.h"
+#include "MeasurementSetupFields.h"
 #include "SystemSetupFields.h"
 
 using namespace setupedittest;
@@ -235,6 +236,16 @@ void Edit(QWidget* field, const char* input)
     LoseFocus(field);
 }
 
+// What a field shows: its text, its row, or whether it is ticked.
+QString Shown(QWidget* field)
+{
+    if (auto* box = qobject_cast<QAbstractButton*>(field))
+        return box->isChecked() ? "ticked" : "clear";
+    if (auto* list = qobject_cast<QComboBox*>(field))
+        return "row " + QString::number(list->currentIndex());
+    return static_cast<QLineEdit*>(field)->text();
+}
+
 }  // namespace
 
 TEST(SetupEditorUntouchedTest, OneEditChangesOnlyItsOwnBytes)
@@ -248,7 +259,14 @@ TEST(SetupEditorUntouchedTest, OneEditChangesOnlyItsOwnBytes)
         {"criterion time", 7, Id::LogTwa, nullptr, "criterionTime", "12", {}, {83}, "12"},
         {"weighting row", 7, Id::Log, nullptr, "freqWeighting", "1", {}, {87}, nullptr},
         {"daily history box", 7, Id::Daily, nullptr, "dailyHistory", "", {}, {47}, nullptr},
-        {"windy threshold", 7, Id::Advanced, "Wind/Tach", "windyThreshold", "20", {{0, 5}, {49, 0x40}}, {134, 135},
+        // A wind scale of 1: the typed threshold is a whole raw count.
+        {"windy threshold", 7, Id::Advanced, "Wind/Tach", "windyThreshold", "20",
+         {{SetupBlock::kVersion, 5},
+          {MeasurementSetupFields::kWindFlags, 0x40},
+          {MeasurementSetupFields::kWindScale, 1},
+          {MeasurementSetupFields::kWindScale + 1, 0},
+          {MeasurementSetupFields::kWindScale + 2, 0}},
+         {134, 135},
          nullptr},
         {"sound analyser interval seconds", 5, Id::SsaIntv, nullptr, "intervalSeconds", "30", {{42, 0x80}}, {102},
          "30"},
@@ -260,6 +278,7 @@ TEST(SetupEditorUntouchedTest, OneEditChangesOnlyItsOwnBytes)
     for (const EditCase& c : cases) {
         const Kind& kind = *std::find_if(std::begin(kKinds), std::end(kKinds), [&](const Kind& k) { return k.type == c.type; });
         std::mt19937 rng(77);
+        bool changed = false;  // in some round the edit changed what the field showed
         for (int round = 0; round < 4; ++round) {
             std::vector<uint8_t> bytes = RandomBlock(kind, rng);
             for (auto [offset, value] : c.fixed)
@@ -269,7 +288,10 @@ TEST(SetupEditorUntouchedTest, OneEditChangesOnlyItsOwnBytes)
             ShownSheet s;
             s.sheet.ShowSetup(setup.get());
             QWidget* field = OpenField(s, c);
+            const QString shownBefore = Shown(field);
             Edit(field, c.input);
+            const QString edited = Shown(field);
+            changed = changed || edited != shownBefore;
             EXPECT_TRUE(s.sheet.SaveAll()) << c.what;
             if (c.shownAgain) {
                 s.sheet.ShowSetup(setup.get());
@@ -281,7 +303,14 @@ TEST(SetupEditorUntouchedTest, OneEditChangesOnlyItsOwnBytes)
                     EXPECT_EQ(after[i], before[i]) << c.what << ", round " << round << ": byte " << i;
                 }
             }
+            // The edit was stored: a sheet opened afresh on the saved block
+            // shows it.
+            const auto saved = MakeSetup(c.type, after);
+            ShownSheet fresh;
+            fresh.sheet.ShowSetup(saved.get());
+            EXPECT_EQ(Shown(OpenField(fresh, c)).toStdString(), edited.toStdString()) << c.what << ", round " << round;
         }
+        EXPECT_TRUE(changed) << c.what << ": no round's edit changed the field";
     }
 }
 

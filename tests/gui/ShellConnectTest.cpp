@@ -8,6 +8,7 @@
 
 #include "CSdiView.h"
 #include "CommandIds.h"
+#include "ConnectDialog.h"
 #include "GFTiming.h"
 #include "J57Instrument.h"
 #include "J57Setups.h"
@@ -26,15 +27,11 @@ protected:
     // dialog still open afterwards is closed.
     void ConnectThroughDialog(int baudIndex)
     {
-        QTimer::singleShot(0, [baudIndex] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->findChild<QComboBox*>("baudCombo")->setCurrentIndex(baudIndex);
-            dialog->findChild<QPushButton*>("connectButton")->click();
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        f.Frame().OnCommand(cmd::Connect);
+        shelltest::DriveNextDialog([this] { f.Frame().OnCommand(cmd::Connect); },
+                                   [baudIndex](QDialog* dialog) {
+                                       dialog->findChild<QComboBox*>("baudCombo")->setCurrentIndex(baudIndex);
+                                       dialog->findChild<QPushButton*>("connectButton")->click();
+                                   });
     }
 
     shelltest::ShellFixture f;
@@ -147,15 +144,13 @@ TEST_F(ConnectTest, ClosingTheProgramSendsNothing)
 TEST_F(ConnectTest, WithoutAnInstrumentTheDialogShowsTheCodeAndStaysOpen)
 {
     sim.SilenceNext(1000);
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QPushButton*>("connectButton")->click();
-        EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(dialog->findChild<QLabel*>("statusText")->text().toStdString(), "No response from instrument");
-        dialog->reject();
-    });
-    f.Frame().OnCommand(cmd::Connect);
+    shelltest::DriveNextDialog([this] { f.Frame().OnCommand(cmd::Connect); },
+                               [](QDialog* dialog) {
+                                   dialog->findChild<QPushButton*>("connectButton")->click();
+                                   EXPECT_TRUE(dialog->isVisible());
+                                   EXPECT_EQ(dialog->findChild<QLabel*>("statusText")->text().toStdString(),
+                                             "No response from instrument");
+                               });
     EXPECT_FALSE(f.Doc().IsConnected());
 }
 
@@ -179,11 +174,8 @@ TEST_F(ConnectTest, DownloadViewOnlyWithMeasurementsInTheInstrument)
 
 TEST_F(ConnectTest, DownloadViewWithoutALinkAsksToConnectFirst)
 {
-    QTimer::singleShot(0, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-    f.Frame().OnCommand(cmd::DownloadView);
+    shelltest::DriveNextDialog<ConnectDialog>([this] { f.Frame().OnCommand(cmd::DownloadView); },
+                                              [](ConnectDialog* dialog) { dialog->reject(); });
     EXPECT_FALSE(f.Doc().IsConnected());
     EXPECT_TRUE(f.Doc().IsSetupViewActive());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,8 @@ protected:
     }
     ~DownloadTest() override
     {
+        // An answer left over is a replace question that never came.
+        EXPECT_TRUE(replaceAnswers.empty()) << replaceAnswers.size() << " replace question(s) never came";
         platform::SetAppShellOpener(nullptr);
         if (oldTmp.empty())
             ::unsetenv("TMPDIR");
@@ -312,16 +315,13 @@ TEST_F(DownloadTest, OneModeAsksForTheOptionsFirst)
 {
     view->GetTypeCombo()->setCurrentIndex(view->GetTypeCombo()->findText("LOG"));
     // Cancel downloads nothing; OK hands the selection on.
-    shelltest::AnswerNextDialog(false);
-    Download({1}, "first.slmdl");
+    shelltest::AnswerNextDialog(false, [this] { Download({1}, "first.slmdl"); });
     EXPECT_FALSE(fs::exists(dir / "first.slmdl"));
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<DownloadOptionsDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->GetMeasurementType(), 7);
-        dialog->findChild<QPushButton*>("okButton")->click();
-    });
-    Download({1}, "first.slmdl");
+    shelltest::DriveNextDialog<DownloadOptionsDialog>([this] { Download({1}, "first.slmdl"); },
+                                                      [](DownloadOptionsDialog* dialog) {
+                                                          EXPECT_EQ(dialog->GetMeasurementType(), 7);
+                                                          dialog->findChild<QPushButton*>("okButton")->click();
+                                                      });
     EXPECT_EQ(Read(dir / "first.slmdl"), Expected(1));
 }
 
@@ -339,8 +339,10 @@ std::string LoggingFile()
 }
 
 // Launch with the system and calibration settings as text reports, the
-// LOG filter chosen and its options dialog confirmed at once.
-void ChooseLoggingReports(shelltest::ShellFixture& f, CMeasView* view)
+// LOG filter chosen; the download runs and its options dialog is confirmed
+// at once.
+template <class Download>
+void DownloadLoggingReports(shelltest::ShellFixture& f, CMeasView* view, Download&& download)
 {
     f.profile.WriteProfileInt("Download", "Launch", 1);
     f.profile.WriteProfileInt("Download", "Text", 1);
@@ -348,18 +350,14 @@ void ChooseLoggingReports(shelltest::ShellFixture& f, CMeasView* view)
     f.profile.WriteProfileInt("TranslateOptionsLOG", "SysSettings", 1);
     f.profile.WriteProfileInt("TranslateOptionsLOG", "CalSettings", 1);
     view->GetTypeCombo()->setCurrentIndex(view->GetTypeCombo()->findText("LOG"));
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<DownloadOptionsDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QPushButton*>("okButton")->click();
-    });
+    shelltest::DriveNextDialog<DownloadOptionsDialog>(
+        download, [](DownloadOptionsDialog* dialog) { dialog->findChild<QPushButton*>("okButton")->click(); });
 }
 
 TEST_F(DownloadTest, LaunchWritesTheChosenReportsBesideTheDownloadFile)
 {
     j57.files[1].payload = LoggingFile();
-    ChooseLoggingReports(f, view);
-    Download({1}, "site.slmdl");
+    DownloadLoggingReports(f, view, [this] { Download({1}, "site.slmdl"); });
 
     ASSERT_TRUE(fs::exists(dir / "site.slmdl"));
     const std::string report = Read(dir / "site.txt");
@@ -396,8 +394,7 @@ TEST_F(DownloadTest, ReportsComeOnlyFromTheDownloadsOfThisRun)
     });
     AnswerReplace({"yesButton"});
     f.prompter.Expect("An error occurred while communicating with the J57", platform::IDOK);
-    ChooseLoggingReports(f, view);
-    Download({0, 1}, "site.slmdl");
+    DownloadLoggingReports(f, view, [this] { Download({0, 1}, "site.slmdl"); });
 
     EXPECT_EQ(Read(dir / "site_001.slmdl"), old);
     EXPECT_FALSE(fs::exists(dir / "site_001.txt"));
@@ -415,8 +412,7 @@ TEST_F(DownloadTest, NoReportAndNoViewerWhenNothingWasDownloaded)
     sim.On("X160", [](const std::string&) { return std::optional<std::string>(); });
     AnswerReplace({"yesButton"});
     f.prompter.Expect("An error occurred while communicating with the J57", platform::IDOK);
-    ChooseLoggingReports(f, view);
-    Download({0}, "site_001.slmdl");
+    DownloadLoggingReports(f, view, [this] { Download({0}, "site_001.slmdl"); });
     EXPECT_FALSE(fs::exists(dir / "site_001.txt"));
     EXPECT_TRUE(opener.opened.empty());
 }
@@ -434,6 +430,67 @@ TEST_F(DownloadTest, TextsOfThePageGoIntoTheFileAsTheInstrumentWritesThem)
     page->findChild<QPushButton*>("downloadButton")->click();
     const std::string file = Read(dir / "Pr\xC3\xBC" "fung" / "north.slmdl");
     EXPECT_EQ(file.rfind("@M\xFCllerstra\xDF" "e \x80" "5\r\n@", 0), 0u) << file.substr(0, 40);
+}
+
+}  // namespace
+
+namespace {
+
+// CPU time of the calling thread.
+std::chrono::milliseconds ThreadCpu()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::milliseconds(t.tv_sec * 1000 + t.tv_nsec / 1000000);
+}
+
+// The cable is pulled during the download command: it ends at once, the
+// user is told which port was lost and why, the link is closed as after a
+// failed connect, and nothing of the transfer is left on disk.
+class LostPortTest : public DownloadTest {
+protected:
+    void ExpectLostAndNothingLeft(std::initializer_list<int> rows)
+    {
+        // A longer payload: the transfer is under way when the line goes.
+        for (auto& file : j57.files)
+            file.payload.resize(128 * 4, 'd');
+        f.prompter.Expect("The connection to the J57 on COM1 was lost.\n" + sim.SlavePath() + ": ", platform::IDOK);
+        const auto cpu = ThreadCpu();
+        Download(rows, "site.slmdl");
+        const auto ended = std::chrono::steady_clock::now();
+        const auto cpuUsed = ThreadCpu() - cpu;
+        EXPECT_EQ(f.prompter.Pending(), 0u);
+        EXPECT_FALSE(f.Doc().IsConnected());
+        ASSERT_NE(hungUpAt(), std::chrono::steady_clock::time_point{});
+        EXPECT_LT(ended - hungUpAt(), std::chrono::milliseconds(500));
+        EXPECT_LT(cpuUsed, std::chrono::milliseconds(1000));
+        for (const char* name : {"site.slmdl", "site_001.slmdl", "site_002.slmdl"})
+            EXPECT_FALSE(fs::exists(dir / name)) << name;
+        EXPECT_EQ(TempFiles(), 0u);
+        for (int row : rows)
+            EXPECT_FALSE(Marked(row));
+    }
+    std::chrono::steady_clock::time_point hungUpAt() const
+    {
+        return sender.hangupAt != std::chrono::steady_clock::time_point{} ? sender.hangupAt : replyPulledAt;
+    }
+    std::chrono::steady_clock::time_point replyPulledAt{};
+};
+
+TEST_F(LostPortTest, DuringTheTransfer)
+{
+    sender.hangupBeforeBlock = 2;
+    ExpectLostAndNothingLeft({0, 1});
+}
+
+TEST_F(LostPortTest, InPlaceOfAReply)
+{
+    sim.On("&F102", [this](const std::string&) {
+        replyPulledAt = std::chrono::steady_clock::now();
+        sim.Hangup();
+        return std::optional<std::string>();
+    });
+    ExpectLostAndNothingLeft({2, 3});
 }
 
 }  // namespace

@@ -84,12 +84,8 @@ protected:
     // Data, Download Measurement, connecting through the dialog.
     CMeasView* OpenDownloadView()
     {
-        QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->findChild<QPushButton*>("connectButton")->click();
-        });
-        f.Frame().OnCommand(cmd::DownloadView);
+        shelltest::DriveNextDialog([this] { f.Frame().OnCommand(cmd::DownloadView); },
+                                   [](QDialog* dialog) { dialog->findChild<QPushButton*>("connectButton")->click(); });
         return f.Doc().GetMeasView();
     }
     void Select(CMeasView* view, std::initializer_list<int> rows)

@@ -92,16 +92,14 @@ TEST_F(FrameTest, AcceleratorsAndAboutBox)
 
     std::vector<std::string> texts;
     QString caption;
-    QTimer::singleShot(0, [&] {
-        QWidget* about = QApplication::activeModalWidget();
-        ASSERT_NE(about, nullptr);
-        caption = about->windowTitle();
-        for (QLabel* label : about->findChildren<QLabel*>())
-            if (!label->text().isEmpty())
-                texts.push_back(label->text().toStdString());
-        static_cast<QDialog*>(about)->accept();
-    });
-    f.Frame().OnCommand(cmd::About);
+    shelltest::DriveNextDialog([this] { f.Frame().OnCommand(cmd::About); },
+                               [&](QDialog* about) {
+                                   caption = about->windowTitle();
+                                   for (QLabel* label : about->findChildren<QLabel*>())
+                                       if (!label->text().isEmpty())
+                                           texts.push_back(label->text().toStdString());
+                                   about->accept();
+                               });
     EXPECT_EQ(caption, "About J57 Utility");
     EXPECT_EQ(texts, (std::vector<std::string>{"J57 Utility Software", "Version 3.12", "June 2003"}));
 }
@@ -313,8 +311,7 @@ TEST_F(FrameTest, Rt60OptionsWriteTheSettingsOnOk)
 {
     f.Frame().SetRt60BandFlag(1);
     f.profile.WriteProfileInt("RT60Settings", "EndFreq", 20);
-    shelltest::AnswerNextDialog(true);
-    f.Frame().OnCommand(cmd::Rt60Options);
+    shelltest::AnswerNextDialog(true, [this] { f.Frame().OnCommand(cmd::Rt60Options); });
     EXPECT_EQ(f.profile.GetProfileString("RT60Settings", "dBDown", ""), "10");
     EXPECT_EQ(f.profile.GetProfileInt("RT60Settings", "StartFreq", -1), 0);
     EXPECT_EQ(f.profile.GetProfileInt("RT60Settings", "EndFreq", -1), 20);
@@ -322,13 +319,11 @@ TEST_F(FrameTest, Rt60OptionsWriteTheSettingsOnOk)
 
 TEST_F(FrameTest, HistogramOptionsWriteOnOkOnly)
 {
-    shelltest::AnswerNextDialog(false);
-    f.Frame().OnCommand(cmd::HistogramOptions);
+    shelltest::AnswerNextDialog(false, [this] { f.Frame().OnCommand(cmd::HistogramOptions); });
     EXPECT_EQ(f.profile.GetProfileInt("Histogram Options", "SPLRes", -1), -1);
 
     f.profile.WriteProfileInt("Histogram Options", "PeakLowLimit", 60);
-    shelltest::AnswerNextDialog(true);
-    f.Frame().OnCommand(cmd::HistogramOptions);
+    shelltest::AnswerNextDialog(true, [this] { f.Frame().OnCommand(cmd::HistogramOptions); });
     EXPECT_EQ(f.profile.GetProfileInt("Histogram Options", "SPLRes", -1), 10);
     EXPECT_EQ(f.profile.GetProfileInt("Histogram Options", "PeakLowLimit", -1), 60);
     EXPECT_EQ(f.profile.GetProfileInt("Histogram Options", "UwPkHighLimit", -1), 140);

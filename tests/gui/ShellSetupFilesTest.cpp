@@ -104,13 +104,11 @@ protected:
     // File, New Setup with the radio button of that name, then OK.
     void NewSetup(const char* radio)
     {
-        QTimer::singleShot(0, [radio] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->findChild<QRadioButton*>(radio)->click();
-            dialog->findChild<QPushButton*>("okButton")->click();
-        });
-        f.Frame().OnCommand(cmd::NewSetup);
+        shelltest::DriveNextDialog([this] { f.Frame().OnCommand(cmd::NewSetup); },
+                                   [radio](QDialog* dialog) {
+                                       dialog->findChild<QRadioButton*>(radio)->click();
+                                       dialog->findChild<QPushButton*>("okButton")->click();
+                                   });
     }
 
     void Open(const std::string& path)
@@ -151,8 +149,7 @@ TEST_F(SetupFilesTest, NewSetupOfEachTypeComesFromItsDefaultFile)
 
 TEST_F(SetupFilesTest, NewSetupCancelledAddsNothing)
 {
-    shelltest::AnswerNextDialog(false);
-    f.Frame().OnCommand(cmd::NewSetup);
+    shelltest::AnswerNextDialog(false, [this] { f.Frame().OnCommand(cmd::NewSetup); });
     EXPECT_EQ(List().GetCount(), 0);
     EXPECT_EQ(f.Doc().GetNewSetupType(), 2);
 }

@@ -76,18 +76,15 @@ protected:
     }
     SetupRec* Record(const std::string& name) { return List().GetSetupAt(RowOf(name)); }
 
-    // The name dialog of the next command gets this name and OK; a dialog
+    // Runs the command, whose name dialog gets this name and OK; a dialog
     // still open afterwards is cancelled.
-    void NameDialog(const std::string& name)
+    void CommandWithName(int command, const std::string& name)
     {
-        QTimer::singleShot(0, [name] {
-            auto* dialog = qobject_cast<SetupNameDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->NameEdit()->setText(QString::fromStdString(name));
-            dialog->accept();
-            if (dialog->isVisible())
-                dialog->reject();
-        });
+        shelltest::DriveNextDialog<SetupNameDialog>([this, command] { f.Frame().OnCommand(command); },
+                                                    [&name](SetupNameDialog* dialog) {
+                                                        dialog->NameEdit()->setText(QString::fromStdString(name));
+                                                        dialog->accept();
+                                                    });
     }
 
     // Every Setup Exists question is answered with that button; the count.
@@ -156,13 +153,11 @@ TEST_F(SetupInstrumentTest, SaveToJ57StoresUnderANewNameOrRefuses)
     setups.setups.push_back(Entry("PERM.LOG", LogBlock("PERM"), 'P'));
     Select("FROMFILE");
     f.prompter.Expect("is a permanent setup and\ncannot be changed.", platform::IDOK);
-    NameDialog("PERM");
-    f.Frame().OnCommand(cmd::SaveSetupToJ57);
+    CommandWithName(cmd::SaveSetupToJ57, "PERM");
     EXPECT_FALSE(Sent("&I5,"));
 
     Select("FROMFILE");
-    NameDialog("NEWLOG");
-    f.Frame().OnCommand(cmd::SaveSetupToJ57);
+    CommandWithName(cmd::SaveSetupToJ57, "NEWLOG");
     EXPECT_TRUE(Sent("&I5,NEWLOG  .LOG"));
     EXPECT_GE(setups.receiver.packets.size(), 10u);  // 513 bytes in packets of 56
     const sim::SimSetup* stored = setups.Find("NEWLOG.LOG");
@@ -180,14 +175,12 @@ TEST_F(SetupInstrumentTest, StoringALockedSetupUnderItsOwnNameAsksFirst)
     AnswerExists("yesButton");
     Select("LOCKED");
     f.prompter.Expect("Would you like to overwrite\nthe locked setup?", platform::IDNO);
-    NameDialog("LOCKED");
-    f.Frame().OnCommand(cmd::SaveSetupToJ57);
+    CommandWithName(cmd::SaveSetupToJ57, "LOCKED");
     EXPECT_FALSE(Sent("&I5,"));
 
     Select("LOCKED");
     f.prompter.Expect("Would you like to overwrite\nthe locked setup?", platform::IDYES);
-    NameDialog("LOCKED");
-    f.Frame().OnCommand(cmd::SaveSetupToJ57);
+    CommandWithName(cmd::SaveSetupToJ57, "LOCKED");
     EXPECT_TRUE(Sent("&I5,LOCKED  .LOG"));
     EXPECT_EQ(setups.Find("LOCKED.LOG")->block[40] & 0x80, 0x80);  // sent with its lock flag
     EXPECT_EQ(f.prompter.Pending(), 0u);
@@ -282,8 +275,7 @@ TEST_F(SetupInstrumentTest, LockUnlockMakeCurrentRenameAndDeleteChangeTheDirecto
     EXPECT_NE(List().GetSetupImage(RowOf("DEFAULT")), 5);
 
     f.prompter.Expect("Would you like to rename\nthis J57 setup to\nNEWNAME?", platform::IDYES);
-    NameDialog("NEWNAME");
-    f.Frame().OnCommand(cmd::RenameSetup);
+    CommandWithName(cmd::RenameSetup, "NEWNAME");
     EXPECT_EQ(setups.Find("PLAIN.SSA"), nullptr);
     ASSERT_NE(setups.Find("NEWNAME.SSA"), nullptr);
     ASSERT_GE(RowOf("NEWNAME"), 0);
@@ -354,8 +346,7 @@ TEST_F(SetupInstrumentTest, ARenameWhoseStoreFailsSaysSoAndKeepsTheSetup)
     setups.receiver.rejectPasses = 3;
     f.prompter.Expect("Would you like to rename", platform::IDYES);
     f.prompter.Expect("Instrument unable to accept setup", platform::IDOK);
-    NameDialog("OTHER");
-    f.Frame().OnCommand(cmd::RenameSetup);
+    CommandWithName(cmd::RenameSetup, "OTHER");
     EXPECT_EQ(setups.Find("PLAIN.SSA"), nullptr);
     ASSERT_GE(RowOf("OTHER"), 0);
     EXPECT_EQ(Record("OTHER")->GetType(), 5);

@@ -4,6 +4,7 @@
 // deferred deletes.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -97,13 +98,45 @@ inline std::vector<std::string> MenuTexts(const QMenu* menu)
     return texts;
 }
 
-// Answers the next modal dialog with accept (true) or reject.
-inline void AnswerNextDialog(bool accept)
+// Runs action, during which the program must open a modal dialog of type
+// Dialog: drive gets it once it shows, as a person meets it, and a dialog
+// that drive leaves open is cancelled. The test fails when no dialog came,
+// or a window of another kind came in its place (which is closed).
+template <class Dialog = QDialog, class Action, class Drive>
+void DriveNextDialog(Action&& action, Drive&& drive)
 {
-    QTimer::singleShot(0, [accept] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            accept ? dialog->accept() : dialog->reject();
+    bool came = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            poll.setInterval(5);  // the command may wait on the instrument first
+            return;
+        }
+        poll.stop();
+        auto* dialog = qobject_cast<Dialog*>(modal);
+        if (!dialog) {
+            ADD_FAILURE() << "a " << modal->metaObject()->className() << " came in place of the dialog";
+            modal->close();
+            return;
+        }
+        came = true;
+        drive(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
     });
+    poll.start(0);
+    action();
+    EXPECT_TRUE(came) << "the dialog never came";
+}
+
+// Runs action, which must open a modal dialog, and answers it with accept
+// (true) or reject.
+template <class Action>
+void AnswerNextDialog(bool accept, Action&& action)
+{
+    DriveNextDialog(std::forward<Action>(action),
+                    [accept](QDialog* dialog) { accept ? dialog->accept() : dialog->reject(); });
 }
 
 // Clicks the toolbar button of a command, as the user does.
@@ -122,13 +155,11 @@ inline void ClickToolbarButton(CMainFrame& frame, int id)
 // a setup of that mode.
 inline void ClickNewSetup(CMainFrame& frame, const char* radio)
 {
-    QTimer::singleShot(0, [radio] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QRadioButton*>(radio)->click();
-        QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
-    });
-    ClickToolbarButton(frame, cmd::NewSetup);
+    DriveNextDialog([&frame] { ClickToolbarButton(frame, cmd::NewSetup); },
+                    [radio](QDialog* dialog) {
+                        dialog->findChild<QRadioButton*>(radio)->click();
+                        QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+                    });
 }
 
 // Opens a menu of the menu bar with a click on its title, as a person does;

@@ -263,10 +263,10 @@ fixtures::BodyBuilder TimedBody(size_t n)
     return b.PadTo(n);
 }
 
-std::string J57File()
+std::string J57File(const fixtures::HeaderSpec& header = {})
 {
     fixtures::DownloadFileBuilder f;
-    f.AtLines("North gate", "Note one", "Note two").Header(fixtures::HeaderSpec{});
+    f.AtLines("North gate", "Note one", "Note two").Header(header);
     f.Record('S', fixtures::BodyBuilder().PadTo(226));
     f.Record(5, TimedBody(40));
     for (int i = 0; i < 3; ++i)
@@ -325,6 +325,41 @@ TEST_F(LibraryTreeTest, DownloadFilesOfTheJ57AndTheJ46)
     Item("broken.slmdl")->setExpanded(true);
     EXPECT_EQ(Item("broken.slmdl")->childCount(), 1);
     EXPECT_EQ(prompter.Pending(), 0u);
+}
+
+// Header line 2 holds the model in its first three characters and the serial
+// after them; a serial of digits runs on from the model.
+TEST_F(LibraryTreeTest, EverySerialNumberOfAJ57OpensItsItems)
+{
+    struct Case {
+        const char* name;
+        int model;
+        std::string serial;
+    } cases[] = {
+        {"letter serial", 57, "A1234"},
+        {"numeric serial", 57, "10427"},
+        {"numeric serial after a model of two digits", 57, " 10427"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixtures::HeaderSpec h;
+        h.model = c.model;
+        h.serial = c.serial;
+        const std::string name = std::string(c.name) + ".slmdl";
+        std::ofstream(root + "/" + name, std::ios::binary) << J57File(h);
+        MakeTree();
+        Item("")->setExpanded(true);
+        QTreeWidgetItem* file = Item(name);
+        ASSERT_NE(file, nullptr);
+        file->setExpanded(true);
+        const std::vector<std::string> items = Children(file);
+        ASSERT_GE(items.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(items.begin(), items.begin() + 3),
+                  (std::vector<std::string>{"1 .Sys Settings", "1 Calibrations", "3 SSA Intvs"}));
+        EXPECT_EQ(CBinTreeView::ImageOf(file->child(0)), 7);
+        EXPECT_EQ(prompter.Pending(), 0u);
+        fs::remove(root + "/" + name);
+    }
 }
 
 }  // namespace

@@ -42,17 +42,16 @@ protected:
     // stays open.
     void ConnectThroughToolbar(int portRow)
     {
-        QTimer::singleShot(0, [this, portRow] {
-            auto* dialog = qobject_cast<ConnectDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->findChild<QComboBox*>("portCombo")->setCurrentIndex(portRow);
-            QTest::mouseClick(dialog->findChild<QPushButton*>("connectButton"), Qt::LeftButton);
-            status = dialog->findChild<QLabel*>("statusText")->text();
-            stayedOpen = dialog->isVisible();
-            if (stayedOpen)
-                QTest::mouseClick(dialog->findChild<QPushButton*>("closeButton"), Qt::LeftButton);
-        });
-        ClickToolbar(cmd::Connect);
+        shelltest::DriveNextDialog<ConnectDialog>(
+            [this] { ClickToolbar(cmd::Connect); },
+            [this, portRow](ConnectDialog* dialog) {
+                dialog->findChild<QComboBox*>("portCombo")->setCurrentIndex(portRow);
+                QTest::mouseClick(dialog->findChild<QPushButton*>("connectButton"), Qt::LeftButton);
+                status = dialog->findChild<QLabel*>("statusText")->text();
+                stayedOpen = dialog->isVisible();
+                if (stayedOpen)
+                    QTest::mouseClick(dialog->findChild<QPushButton*>("closeButton"), Qt::LeftButton);
+            });
     }
 
     QString Pane() { return f.Frame().statusBar()->findChild<QLabel*>("connectionPane")->text(); }
@@ -101,7 +100,7 @@ TEST_F(UseConnectionTest, TheStatusBarShowsTheConnection)
     EXPECT_EQ(Pane(), "Connected: J57 serial S0571234 on COM1");
 
     sim.SilenceNext(1000);
-    f.prompter.Expect(platform::IDOK).Expect(platform::IDOK).Expect(platform::IDOK);
+    f.prompter.Expect("No response from instrument", platform::IDOK);
     ClickToolbar(cmd::DownloadView);
     EXPECT_EQ(Pane(), "No answer from the J57 on COM1");
 

@@ -170,11 +170,11 @@ TEST_F(UseFileDialogsTest, DownloadBrowseListsDownloadFiles)
 }
 
 // The firmware dialog's Browse lists firmware and calibration backup files,
-// in either case.
+// in either case. The simulated instrument holds no data, so no purge
+// question comes before the dialog.
 TEST_F(UseFileDialogsTest, FirmwareBrowseListsFirmwareAndBackupFiles)
 {
     ASSERT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
-    f.prompter.Expect("Purge all data", platform::IDOK);
     bool firmwareSeen = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [this, &poll, &firmwareSeen] {

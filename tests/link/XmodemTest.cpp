@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <functional>
@@ -515,6 +516,34 @@ TEST(XmodemAgainstSx, NoiseEotInPlaceOfAHeaderDoesNotCutTheFile)
     EXPECT_EQ(SxPeer().Transfer(payload, got, [](size_t index, int byte) { return index == 133 ? 0x04 : byte; }), 0);
     ASSERT_GE(got.size(), payload.size());
     EXPECT_EQ(got.substr(0, payload.size()), payload);
+}
+
+// The port goes away between blocks (an adapter pulled out): the transfer
+// ends at once with its own code and without a box, since the download
+// command tells the loss with the port's name; the dead line costs no CPU.
+TEST_F(XmodemTest, APulledSenderEndsTheTransferAtOnce)
+{
+    Fresh();
+    sender_.payload = AllBytes(128 * 5);
+    sender_.hangupBeforeBlock = 3;
+    ASSERT_EQ(link_.StartDownload(&monitor_), 0);
+    timespec cpuBefore{}, cpuAfter{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuBefore);
+    const int result = link_.RunDownload(file_);
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuAfter);
+    const auto ended = std::chrono::steady_clock::now();
+    EXPECT_EQ(result, comm::XM_PORT_LOST);
+    EXPECT_TRUE(monitor_.HasFailed());
+    EXPECT_TRUE(port_.IsLost());
+    ASSERT_NE(sender_.hangupAt, std::chrono::steady_clock::time_point{});
+    EXPECT_LT(ended - sender_.hangupAt, std::chrono::milliseconds(500));
+    const double cpuSeconds =
+        static_cast<double>(cpuAfter.tv_sec - cpuBefore.tv_sec) + (cpuAfter.tv_nsec - cpuBefore.tv_nsec) / 1e9;
+    EXPECT_LT(cpuSeconds, 0.1);
+    EXPECT_TRUE(prompter_.Boxes().empty());
+    const auto cancelStart = std::chrono::steady_clock::now();
+    link_.CancelDownload();
+    EXPECT_LT(std::chrono::steady_clock::now() - cancelStart, std::chrono::milliseconds(300));
 }
 
 }  // namespace

@@ -27,8 +27,10 @@ char Check(const std::string& text, int seed)
 J57Sim::J57Sim()
 {
     char name[256] = {};
-    if (::openpty(&master_, &slave_, name, nullptr, nullptr) != 0)
+    int master = -1;
+    if (::openpty(&master, &slave_, name, nullptr, nullptr) != 0)
         throw std::runtime_error("openpty failed");
+    master_ = master;
     slavePath_ = name;
     comm::termios2::MakeRaw(slave_);
     comm::termios2::SetSpeed(slave_, 9600);
@@ -43,8 +45,29 @@ J57Sim::~J57Sim()
     stop_ = true;
     if (thread_.joinable())
         thread_.join();
-    ::close(master_);
+    if (master_ >= 0)
+        ::close(master_);
     ::close(slave_);
+}
+
+void J57Sim::Hangup()
+{
+    if (std::this_thread::get_id() == thread_.get_id()) {
+        CloseMaster();
+        return;
+    }
+    // The simulator's thread may be polling the master: it closes it itself.
+    hangup_ = true;
+    while (master_ >= 0 && thread_.joinable())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void J57Sim::CloseMaster()
+{
+    // Closing the master hangs up every open copy of the slave.
+    const int master = master_.exchange(-1);
+    if (master >= 0)
+        ::close(master);
 }
 
 void J57Sim::Bind(platform::Profile& profile, int portNumber) const
@@ -235,6 +258,8 @@ void J57Sim::DrainInput()
 void J57Sim::Run()
 {
     while (!stop_) {
+        if (hangup_)
+            CloseMaster();
         Pump(5);
         for (;;) {
             int c;

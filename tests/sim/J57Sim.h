@@ -79,6 +79,12 @@ public:
     // default): as fast as the pseudo-terminal goes.
     void PaceAt(int baud);
 
+    // The cable is pulled: the simulator closes its side of the line, and
+    // the program's side is hung up; nothing is sent or received after it.
+    // From any thread: off the simulator's thread it returns once done.
+    void Hangup();
+    bool IsHungUp() const { return master_ < 0; }
+
     // Writes bytes to the program (from any thread).
     void Write(const std::string& bytes);
 
@@ -109,17 +115,19 @@ private:
         Clock::time_point due;  // when a paced line has carried it
     };
     void Run();
+    void CloseMaster();
     bool WriteAll(const char* data, size_t count);
     void WritePaced(const std::string& bytes);
     void Pump(int timeoutMs);
     void OnFrame(const std::string& bytes);
     void SendReply(const std::string& command, const std::string& text);
 
-    int master_ = -1;
+    std::atomic<int> master_{-1};
     int slave_ = -1;
     std::string slavePath_;
     std::thread thread_;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> hangup_{false};
     std::atomic<bool> inSession_{false};
     mutable std::mutex mu_;
     std::map<std::string, Handler> handlers_;

@@ -42,6 +42,11 @@ void XmodemSender::Run(J57Sim& sim)
             std::this_thread::sleep_for(std::chrono::milliseconds(stallMs));
             sim.DrainInput();
         }
+        if (number == hangupBeforeBlock) {
+            hangupAt = std::chrono::steady_clock::now();
+            sim.Hangup();
+            return;
+        }
         if (number == cancelBeforeBlock) {
             sim.Write(std::string{kCan, kCan});
             return;

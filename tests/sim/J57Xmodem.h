@@ -21,6 +21,7 @@ struct XmodemSender {
     int stallBeforeBlock = -1;
     int stallMs = 0;
     int cancelBeforeBlock = -1;  // CAN CAN instead of this block
+    int hangupBeforeBlock = -1;  // the cable is pulled instead of this block
     int wrongFirstAt = -1;       // a stray byte instead of this block
     int repeatBlock = -1;        // sent twice, as if our ACK was lost
     int eotForHeader = -1;       // line noise: this block's header arrives as EOT, once
@@ -49,6 +50,8 @@ struct XmodemSender {
     // came (the payload's time on the line).
     std::chrono::steady_clock::time_point firstBlockAt{};
     std::chrono::steady_clock::time_point lastAckAt{};
+    // When the line was hung up (hangupBeforeBlock).
+    std::chrono::steady_clock::time_point hangupAt{};
 
     void Install(J57Sim& sim);
     void Run(J57Sim& sim);

@@ -138,6 +138,11 @@ void Settings(DownloadFileBuilder& f, int modeNumber) {
     f.Record('C', BodyBuilder().PadTo(kCalibrationBodySize));
 }
 
+// The last run's stop, after its runSeconds.
+LastRecord LastStop(const std::vector<long>& runSeconds) {
+    return {2 * kRuns, kFirstRun + (kRuns - 1) * kRunGap + runSeconds.back()};
+}
+
 void RunStops(DownloadFileBuilder& f, const std::vector<long>& runSeconds) {
     for (int k = 0; k < kRuns; ++k) {
         const std::time_t start = kFirstRun + k * kRunGap;
@@ -176,10 +181,14 @@ BenchmarkFile Log(size_t budget, size_t fixedBytes, DownloadFileBuilder f) {
 
     BenchmarkFile file;
     file.dataRecords = 2 * kRuns;
+    file.lastRunStop = LastStop(seconds);
     unsigned n = 0;
     for (int k = 0; k < kRuns; ++k)
-        for (long m = 0; m < minutes[static_cast<size_t>(k)]; ++m, ++n)
-            f.Record(kIntervalRecord, Interval(kFirstRun + k * kRunGap + m * 60, n));
+        for (long m = 0; m < minutes[static_cast<size_t>(k)]; ++m, ++n) {
+            const std::time_t start = kFirstRun + k * kRunGap + m * 60;
+            f.Record(kIntervalRecord, Interval(start, n));
+            file.lastInterval = {n + 1, start};
+        }
     file.dataRecords += n;
     std::string stream;
     size_t levels = 0;
@@ -190,6 +199,7 @@ BenchmarkFile Log(size_t budget, size_t fixedBytes, DownloadFileBuilder f) {
     }
     f.Stream(kThStream, stream + '\0');
     file.dataRecords += levels + 2 * kRuns;
+    file.lastTimeHistory = {levels + 2 * kRuns, file.lastRunStop.time};
     file.bytes = f.Raw(Trailer()).Bytes();
     return file;
 }
@@ -210,6 +220,7 @@ BenchmarkFile Runs(size_t budget, size_t fixedBytes, DownloadFileBuilder f, unsi
 
     BenchmarkFile file;
     file.dataRecords = 2 * kRuns;
+    file.lastRunStop = LastStop(samples);
     size_t n = 0;
     for (int k = 0; k < kRuns; ++k) {
         const long count = samples[static_cast<size_t>(k)];
@@ -228,6 +239,8 @@ BenchmarkFile Runs(size_t budget, size_t fixedBytes, DownloadFileBuilder f, unsi
         file.dataRecords += blocks.size();
         f.Run(type, static_cast<unsigned>(blockLength), blocks);
     }
+    if (markers != 0)
+        file.lastTimeHistory = {n + markers * kRuns, file.lastRunStop.time};
     file.bytes = f.Raw(Trailer()).Bytes();
     return file;
 }

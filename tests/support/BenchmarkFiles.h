@@ -8,6 +8,7 @@
 // so the largest file the format allows keeps its records and trailer under
 // that.
 #include <cstddef>
+#include <ctime>
 #include <string>
 
 namespace fixtures {
@@ -18,9 +19,19 @@ constexpr size_t kLargestRecordBytes = 2100000 - 1000;
 
 enum class BenchmarkMode { Log, SsaRuns, RtaRuns };
 
+// The last record of a kind as the file was built: its place among the
+// records of its kind (from 1) and its time stamp (as stored, read as UTC).
+struct LastRecord {
+    size_t number = 0;
+    std::time_t time = 0;
+};
+
 struct BenchmarkFile {
     std::string bytes;
     size_t dataRecords = 0;  // intervals, run/stops, stream entries, run bodies or RTA events
+    LastRecord lastRunStop;
+    LastRecord lastInterval;     // LOG files only
+    LastRecord lastTimeHistory;  // levels and markers: LOG and SSA files
 };
 
 // A file of that mode whose records, trailer and end byte take about

@@ -17,6 +17,15 @@ ScriptedPrompter::ScriptedPrompter()
 
 ScriptedPrompter::~ScriptedPrompter()
 {
+    if (!allowUnused_) {
+        for (const Scripted& box : answers_)
+            ADD_FAILURE() << "Expected message box never came"
+                          << (box.textPart.empty() ? std::string() : ": \"" + box.textPart + "\"");
+        if (!texts_.empty())
+            ADD_FAILURE() << texts_.size() << " expected text question(s) never came";
+        if (!files_.empty())
+            ADD_FAILURE() << files_.size() << " expected file dialog(s) never came";
+    }
     g_installed = previous_;
     platform::SetAppPrompter(previous_);
 }
@@ -72,6 +81,12 @@ std::optional<std::string> ScriptedPrompter::AskText(const std::string& prompt, 
     auto answer = texts_.front();
     texts_.pop_front();
     return answer;
+}
+
+ScriptedPrompter& ScriptedPrompter::AllowUnused()
+{
+    allowUnused_ = true;
+    return *this;
 }
 
 std::optional<std::string> ScriptedPrompter::ChooseFile(const platform::FileRequest& request)

@@ -1,6 +1,9 @@
 #pragma once
 // A prompter for tests: records every box and answers from a script. A box
-// that nobody told it to expect fails the running test.
+// that nobody told it to expect fails the running test, and so does an
+// expected box, question or file dialog that never came: whatever is left of
+// the script when the prompter goes fails the test, unless the test said the
+// rest may stay unused.
 #include <deque>
 #include <string>
 #include <vector>
@@ -14,7 +17,7 @@ public:
     using platform::Prompter::Message;
 
     ScriptedPrompter();   // installs itself as the program's prompter
-    ~ScriptedPrompter() override;  // puts the previous one back
+    ~ScriptedPrompter() override;  // puts the previous one back; checks the script was used up
 
     // The next box gets this answer.
     ScriptedPrompter& Expect(platform::Answer answer);
@@ -22,6 +25,9 @@ public:
     ScriptedPrompter& Expect(const std::string& textPart, platform::Answer answer);
     ScriptedPrompter& ExpectText(std::optional<std::string> answer);
     ScriptedPrompter& ExpectFile(std::optional<std::string> answer);
+    // What is left of the script at the end may stay unused: for a test that
+    // scripts answers for prompts that may or may not come.
+    ScriptedPrompter& AllowUnused();
 
     platform::Answer Message(const platform::MessageBoxRequest& request) override;
     std::optional<std::string> AskText(const std::string& prompt, const std::string& caption,
@@ -45,6 +51,7 @@ private:
     std::vector<platform::MessageBoxRequest> boxes_;
     std::vector<std::string> questions_;
     platform::Prompter* previous_ = nullptr;
+    bool allowUnused_ = false;
 };
 
 }  // namespace testsupport

@@ -16,6 +16,13 @@ using namespace tessdec_test;
 
 namespace {
 
+HeaderSpec NumericSerial(int model) {
+    HeaderSpec h;
+    h.model = model;
+    h.serial = "10427";
+    return h;
+}
+
 class ExportsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -196,6 +203,14 @@ TEST_F(ExportsTest, ReadFileSerialNumber) {
         {"header", DownloadFileBuilder().AtLines("a", "b", "c").Header(HeaderSpec{}).End().Bytes(), 0, 57, "A1234", 3.116f},
         {"parameter lines", DownloadFileBuilder().Q(5, "x").Q(233, "98765").Q(1, "y").End().Bytes(), 0, 61, "A98765", -1.0f},
         {"short line 2", DownloadFileBuilder().Line("L").Line("57").Line("1.2").Bytes(), -317, 57, "", 1.2f},
+        // A serial of digits runs on from the model's three digits.
+        {"numeric serial", DownloadFileBuilder().Header(NumericSerial(57)).End().Bytes(), 0, 57, "10427", 3.116f},
+        {"numeric serial of a J46", DownloadFileBuilder().Header(NumericSerial(46)).End().Bytes(), 0, 46, "10427",
+         3.116f},
+        {"model of two digits", DownloadFileBuilder().Line("L").Line("57 10427").Line("1.2").Bytes(), 0, 57, "10427",
+         1.2f},
+        {"model after a blank", DownloadFileBuilder().Line("L").Line(" 5710427").Line("1.2").Bytes(), 0, 57, "10427",
+         1.2f},
         {"parameter lines without 233", DownloadFileBuilder().Q(5, "x").Bytes(), -310, 61, "", -1.0f},
         {"nothing", DownloadFileBuilder().Line("garbage").Bytes(), -310, 61, "", -1.0f},
     };
