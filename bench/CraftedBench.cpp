@@ -11,6 +11,7 @@
 // the case's own translation too (x_translate).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -103,7 +104,8 @@ std::string Lookups(size_t bytes, bool far) {
     DownloadFileBuilder f = Head(57, "LOG");
     const size_t start = f.Size();
     const std::string trailer = J57Trailer();
-    const std::string stream = Levels(80 * 1024);
+    // Longer than the reader's buffer, unless the budget is too small for it.
+    const std::string stream = Levels(std::min<size_t>(80 * 1024, bytes / 4));
     const size_t pairBytes = 3 + kEventBody + 3 + kBlockBody;
     const size_t pairs = (bytes - stream.size() - 1 - trailer.size()) / pairBytes;
     const auto event = [](size_t k) {
