@@ -14,8 +14,8 @@ constexpr int32_t kMaxWorkBuffer = 1 << 20;
 
 // The library writes the fields of a record's own layout only, so every call
 // gets a cleared record, as a kept block must not carry bytes of the record
-// before it. The kinds that come by the hundred thousand (intervals, stream
-// blocks, spectrum and time-history samples) are cleared as far as the
+// before it. The kinds that come by the hundred thousand (intervals,
+// run/stops, stream blocks, spectrum and time-history samples) are cleared as far as the
 // library wrote them: a time-history sample writes its detector sets and
 // spectra only when the setup stores the advanced values (other level 4), so
 // a plain level history leaves all but its first 40 bytes zero. Clearing all
@@ -25,6 +25,7 @@ size_t BytesToClear(const RecordView& record)
 {
     switch (record.Kind()) {
     case 2: return LogIntervalFields::kWrittenLength;
+    case 4: return RunStopFields::kWrittenLength;
     case 16: return ThBlockFields::kWrittenLength;
     case 21: return SpectrumThFields::kWrittenLength;
     case 57:

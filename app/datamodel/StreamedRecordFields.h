@@ -198,6 +198,7 @@ constexpr size_t kModel = 16;
 constexpr size_t kRunStopNumber = 18;      // signed
 constexpr size_t kRecordNumber = 20;       // u32
 constexpr size_t kState = 24;              // signed
+constexpr size_t kWrittenLength = 28;      // the bytes the library writes of it
 }  // namespace RunStopFields
 
 // Kind 5: one calibration or calibration check.
