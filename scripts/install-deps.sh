@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are absent.
 set -eu
 # With the argument "fuzz": clang and its libFuzzer runtime, for the fuzz build only.
-PKGS="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev lrzsz locales"
+PKGS="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev lrzsz locales xvfb xauth"
 if [ "${1:-}" = "fuzz" ]; then PKGS="cmake ninja-build make clang libclang-rt-14-dev"; fi
 missing=""
 for p in $PKGS; do

@@ -71,6 +71,8 @@ void SetDefaults(SetupRec& record)
         s.SetExceedanceHysteresis(2);
         s.SetExceedanceReportChoice(1);
         s.SetDailyReportChoice(1);
+        // The logging meter always computes Ln values.
+        s.SetLnEnabled(1);
         break;
     }
     case SetupType::kTal: {

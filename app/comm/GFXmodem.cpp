@@ -43,11 +43,12 @@ int GFXmodem::Initialize()
     crc_ = true;
     crcTries_ = 0;
     started_ = false;
+    repeatedBlock_ = false;
+    blockCans_ = 0;
     lastByteMs_ = platform::Clock::NowMs();
+    nextLookMs_ = lastByteMs_;
     return 1;
 }
-
-int GFXmodem::ReadByte(double seconds) { return ReadByteMs(AnswerMs(seconds)); }
 
 int GFXmodem::ReadByteMs(int64_t ms)
 {
@@ -62,6 +63,22 @@ int GFXmodem::ReadByteMs(int64_t ms)
 bool GFXmodem::SilenceOver()
 {
     return platform::Clock::NowMs() - lastByteMs_ >= ScaledMs(kSilenceSeconds);
+}
+
+bool GFXmodem::LookWhenDue()
+{
+    const int64_t now = platform::Clock::NowMs();
+    if (now < nextLookMs_)
+        return true;
+    nextLookMs_ = now + ScaledMs(kPollSeconds);
+    monitor_.Idle();
+    if (CheckForAbort())
+        return false;
+    if (SilenceOver()) {
+        SetStatus(XM_TIMEOUT);
+        return false;
+    }
+    return true;
 }
 
 int64_t GFXmodem::PurgeLimitMs()
@@ -84,14 +101,14 @@ bool GFXmodem::Purge()
     const int64_t start = platform::Clock::NowMs();
     const int64_t end = start + PurgeLimitMs();
     const int64_t quiet = ScaledMs(kCharSeconds);
-    const int64_t poll = ScaledMs(kPollSeconds);
-    int64_t lastByte = start, nextLook = start + poll;
+    int64_t lastByte = start;
     int cans = 0;
     for (;;) {
         const int64_t now = platform::Clock::NowMs();
         if (now >= end || now - lastByte >= quiet)
             break;
-        const int c = serial_.ReadChar(std::min({poll, end - now, lastByte + quiet - now}));
+        const int c =
+            serial_.ReadChar(std::max<int64_t>(0, std::min({nextLookMs_ - now, end - now, lastByte + quiet - now})));
         if (c == GF_READ_FAILED) {
             SetLost();
             return false;
@@ -99,20 +116,9 @@ bool GFXmodem::Purge()
         if (c >= 0) {
             lastByte = platform::Clock::NowMs();
             cans = c == kCan ? cans + 1 : 0;
-        } else if (cans >= 2) {
-            SetStatus(XM_REMOTE_CANCEL);
+        }
+        if (!LookWhenDue())
             return false;
-        }
-        if (c < 0 || platform::Clock::NowMs() >= nextLook) {
-            nextLook = platform::Clock::NowMs() + poll;
-            monitor_.Idle();
-            if (CheckForAbort())
-                return false;
-            if (SilenceOver()) {
-                SetStatus(XM_TIMEOUT);
-                return false;
-            }
-        }
     }
     if (cans >= 2) {
         SetStatus(XM_REMOTE_CANCEL);
@@ -143,21 +149,19 @@ int GFXmodem::AwaitByte(double seconds)
 {
     const int64_t start = platform::Clock::NowMs();
     const int64_t end = start + AnswerMs(seconds);
-    const int64_t poll = ScaledMs(kPollSeconds);
     int64_t nextReport = start + ScaledMs(kCharSeconds);
     for (;;) {
-        const int c = ReadByteMs(std::clamp<int64_t>(end - platform::Clock::NowMs(), 0, poll));
-        if (c >= 0)
-            return c;
+        // The look is due by the clock, not when a read comes back empty:
+        // bytes that trickle in faster than the poll would otherwise keep
+        // the window frozen and Cancel unseen.
+        const int64_t wait = std::min(end, nextLookMs_) - platform::Clock::NowMs();
+        const int c = ReadByteMs(std::max<int64_t>(wait, 0));
         if (Status().status != XM_OK)
             return -1;  // the port is lost
-        if (SilenceOver()) {
-            SetStatus(XM_TIMEOUT);
+        if (!LookWhenDue())
             return -1;
-        }
-        monitor_.Idle();
-        if (CheckForAbort())
-            return -1;
+        if (c >= 0)
+            return c;
         const int64_t now = platform::Clock::NowMs();
         if (now >= end)
             return -1;
@@ -191,13 +195,16 @@ int GFXmodem::TakeFirstCharacter(int c)
     case kSoh: Status().firstChar = FIRST_SOH; return 1;
     case kStx: Status().firstChar = FIRST_STX; return 1;
     case kEot: Status().firstChar = FIRST_EOT; return 1;
-    case kCan:
-        if (ReadByte(kCharSeconds) == kCan || Status().status != XM_OK) {
-            if (Status().status == XM_OK)
-                SetStatus(XM_REMOTE_CANCEL);
+    case kCan: {
+        const int next = AwaitByte(kCharSeconds);
+        if (Status().status != XM_OK)
+            return 0;  // the port is lost, or the wait ended the transfer
+        if (next == kCan) {
+            SetStatus(XM_REMOTE_CANCEL);
             return 0;
         }
         [[fallthrough]];
+    }
     default: Status().firstChar = FIRST_OTHER; return 1;
     }
 }
@@ -206,11 +213,21 @@ int GFXmodem::ReadBlockByte()
 {
     // A header that was a noise byte starts a block that comes only as fast
     // as the noise: the window is served and Cancel seen while it trickles.
-    return AwaitByte(kCharSeconds);
+    const int c = AwaitByte(kCharSeconds);
+    if (c >= 0) {
+        blockCans_ = c == kCan ? blockCans_ + 1 : 0;
+    } else if (blockCans_ >= 2 && Status().status == XM_OK) {
+        // Data bytes of that value would have been followed by more data:
+        // two CAN and then a pause are the sender's cancel.
+        SetStatus(XM_REMOTE_CANCEL);
+    }
+    return c;
 }
 
 int GFXmodem::GetBlockNumber()
 {
+    repeatedBlock_ = false;
+    blockCans_ = 0;
     number_ = ReadBlockByte();
     complement_ = number_ < 0 ? -1 : ReadBlockByte();
     return complement_ < 0 ? Refuse() : 1;
@@ -254,6 +271,7 @@ int GFXmodem::CheckBlockNumber()
     if (number_ == ((expected + 0xFF) & 0xFF)) {
         // The sender missed our ACK and sent the block again: take it as
         // acknowledged, keep the copy we have.
+        repeatedBlock_ = true;
         SendACK();
         return 0;
     }

@@ -119,12 +119,17 @@ protected:
     // Counts an error; false when it was the last one allowed.
     bool CountError();
     // One byte within seconds, or -1. While it waits the window is kept
-    // alive, Cancel is looked at and the silence limit is kept; when one of
-    // these ends the transfer the status is set.
+    // alive, Cancel is looked at and the silence limit is kept, every
+    // kPollSeconds by the clock however the bytes come; when one of these
+    // ends the transfer the status is set.
     int AwaitByte(double seconds);
     // Takes c as a block's first character (Status().firstChar); 0 when it
-    // was the sender's cancel (the status is set).
+    // was the sender's cancel or the wait for the byte after a CAN ended the
+    // transfer (the status is set).
     int TakeFirstCharacter(int c);
+    // True when the last block read was the one before, sent again because
+    // our ACK went missing (it was acknowledged again, not kept).
+    bool WasRepeatedBlock() const { return repeatedBlock_; }
     bool WriteBlock();
     const std::vector<uint8_t>& Data() const { return data_; }
 
@@ -133,11 +138,15 @@ protected:
     std::FILE* file_ = nullptr;
 
 private:
-    int ReadByte(double seconds);
     // A byte after a block's header, within kCharSeconds, or -1 (the status
-    // is set when the wait ended the transfer).
+    // is set when the wait ended the transfer, or when the sender's CAN CAN
+    // was the last that came).
     int ReadBlockByte();
     int ReadByteMs(int64_t ms);
+    // Serves the window, looks at Cancel and keeps the silence limit when
+    // kPollSeconds have passed since the last look; false when the transfer
+    // ended (the status is set).
+    bool LookWhenDue();
     // False when the transfer ended meanwhile (the status is set).
     bool Purge();
     bool SilenceOver();
@@ -149,7 +158,10 @@ private:
     bool crc_ = true;
     int crcTries_ = 0;
     bool started_ = false;  // a block has come
+    bool repeatedBlock_ = false;
+    int blockCans_ = 0;  // CAN bytes in a row inside the block being read
     int64_t lastByteMs_ = 0;
+    int64_t nextLookMs_ = 0;
 };
 
 }  // namespace comm

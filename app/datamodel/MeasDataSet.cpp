@@ -118,6 +118,8 @@ int MeasDataSet::LoadFile(const std::string& path, float* version, int* reportTy
     struct stat info{};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return kFileNotFound;
+    if (!LibraryCanOpen(path))
+        return TranslatorCodes::kPathTooLong;
     int dummyType = 0, dummyLines = 0;
     if (reportType == nullptr)
         reportType = &dummyType;
@@ -163,6 +165,8 @@ int MeasDataSet::LoadFile(const std::string& path, float* version, int* reportTy
 
 int MeasDataSet::ReadSetupOnly(const std::string& path, float* version, void*)
 {
+    if (!LibraryCanOpen(path))
+        return kStartFailed;
     Load load(m_translator);
     load.ReadIdentity(path);
     if (version)

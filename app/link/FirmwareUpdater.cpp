@@ -47,6 +47,10 @@ void FirmwareUpdater::Escape()
 {
     const uint8_t bytes[] = {kEsc, kEsc, kEsc, '\r'};
     port_->WriteBlock(bytes, sizeof bytes);
+    // The next command begins with a flush of the output, and a rate change
+    // garbles what is still on the line: without the whole escape the loader
+    // keeps waiting and the instrument answers nothing.
+    port_->DrainOutput(sizeof bytes);
 }
 
 bool FirmwareUpdater::PromptHandshake(int count)
@@ -73,7 +77,29 @@ bool FirmwareUpdater::Start(bool calibration, const std::string& romPath, const 
     bool ok = calibration ? RestoreCalibration(values) : Upgrade(romPath, version);
     if (former != 9600)
         link_->Connect(former);
+    if (ok && !calibration)
+        ReportNewRevision();
     return ok;
+}
+
+void FirmwareUpdater::ReportNewRevision()
+{
+    // The instrument has restarted on its new firmware: its revision decides
+    // the block layout of the next stores, which are refused until it is
+    // known.
+    for (int i = 0; i < kRevisionTries && !link_->IsFirmwareVersionKnown(); ++i) {
+        if (i > 0)
+            Pause(1.0);
+        link_->GetFirmwareRevision();
+    }
+    if (link_->IsFirmwareVersionKnown())
+        platform::AppPrompter().Message("The firmware upgrade is complete.\nThe J57 now reports firmware revision " +
+                                            link_->GetCachedFirmwareRevision() + ".",
+                                        platform::Icon::Information);
+    else
+        platform::AppPrompter().Message("The firmware upgrade is complete, but the J57 did not report its firmware "
+                                        "revision.\nPlease connect to the J57 again.",
+                                        platform::Icon::Warning);
 }
 
 bool FirmwareUpdater::Upgrade(const std::string& romPath, const std::string& version)
@@ -96,8 +122,8 @@ bool FirmwareUpdater::Upgrade(const std::string& romPath, const std::string& ver
     port_->WriteBlock(frame.data(), static_cast<int>(frame.size()));
     Pause(3.0);
     ReadChar();
-    const char* failure = kFlashError;
-    bool ok = PromptHandshake(5) && UploadRom(rom) && PromptHandshake(2);
+    std::string failure = kFlashError;
+    bool ok = PromptHandshake(5) && UploadRom(rom, failure) && PromptHandshake(2);
     if (ok && !VerifyChecksum()) {
         ok = false;
         failure = kChecksumError;
@@ -108,6 +134,10 @@ bool FirmwareUpdater::Upgrade(const std::string& romPath, const std::string& ver
         ok = false;
         failure = kEraseError;
     }
+    // From here the flash is rewritten: the revision read at connect no
+    // longer tells what the instrument runs.
+    if (ok)
+        link_->ForgetFirmwareRevision();
     // Until the copy to flash begins the loader takes ESC ESC ESC CR as an
     // abort; without it the loader waits for its own time-out and the
     // instrument answers no command meanwhile. The old firmware stays.
@@ -123,9 +153,10 @@ bool FirmwareUpdater::Upgrade(const std::string& romPath, const std::string& ver
     return ok;
 }
 
-bool FirmwareUpdater::UploadRom(const std::vector<uint8_t>& rom)
+bool FirmwareUpdater::UploadRom(const std::vector<uint8_t>& rom, std::string& failure)
 {
     int done = 0, failures = 0;
+    bool refused = false;
     long retries = 0;
     for (int block = 0; block < firmware::kBlocks && !ui_.IsCancelled(); ++block) {
         auto record = firmware::LoaderRecord(block, rom.data() + block * firmware::kBlockSize, key_);
@@ -140,8 +171,16 @@ bool FirmwareUpdater::UploadRom(const std::vector<uint8_t>& rom)
             ui_.StepProgress();
         } else {
             ++retries;
+            refused = refused || answer >= 0;
             if (++failures >= 6) {
-                ui_.Cancel();
+                // The instrument gave up on the image, not the user: say so
+                // instead of "Cancelled...".
+                char text[160];
+                std::snprintf(text, sizeof text,
+                              "The J57 %s block %d of the firmware image six times in a row.\n"
+                              "The upgrade stopped; the J57 keeps its old firmware.",
+                              refused ? "refused" : "did not answer", block);
+                failure = text;
                 break;
             }
             --block;  // the same block again
@@ -198,10 +237,12 @@ bool FirmwareUpdater::CopyToFlash()
         }
         if (c == kEsc && errors == 0 && ReadChar() == kEsc) {
             port_->FlushBoth();
-            ui_.SetProgressPos(kProgressEnd + 1);
+            // The bar's end is its maximum; a position past it is ignored.
+            ui_.SetProgressPos(kProgressEnd);
             ui_.SetStatus("Successful!  Rebooting instrument...");
             const uint8_t reboot[] = {'S', kEsc, kEsc, kEsc, kEsc};
             port_->WriteBlock(reboot, sizeof reboot);
+            port_->DrainOutput(sizeof reboot);
             for (int i = 0; i < kRebootBreaks; ++i) {
                 if (port_->RXCount() > 0)
                     return true;

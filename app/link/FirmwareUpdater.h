@@ -31,6 +31,8 @@ public:
     // Bounds of waits the instrument could make endless.
     static constexpr int kFlashCharLimit = 20000;
     static constexpr int kRebootBreaks = 40;
+    // Tries of "R90" after the restart, a second apart.
+    static constexpr int kRevisionTries = 5;
 
     FirmwareUpdater(SlmLink* link, FirmwareUi& ui, const firmware::Key& key);
 
@@ -45,7 +47,10 @@ public:
 private:
     bool PromptHandshake(int count);
     void Escape();
-    bool UploadRom(const std::vector<uint8_t>& rom);
+    bool UploadRom(const std::vector<uint8_t>& rom, std::string& failure);
+    // Reads the revision the restarted instrument reports and says how the
+    // upgrade ended.
+    void ReportNewRevision();
     bool VerifyChecksum();
     bool ProgramCommand();
     bool CopyToFlash();

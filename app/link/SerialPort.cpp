@@ -153,6 +153,18 @@ int SerialPort::WriteBlock(const void* buffer, int count)
     return OK;
 }
 
+void SerialPort::DrainOutput(int count)
+{
+    if (!serial_)
+        return;
+    serial_->Drain();
+    // A USB adapter reports its queue empty while its own buffer still holds
+    // the bytes: give them their time on the line (10 bits a character) and
+    // a margin for the adapter.
+    if (count > 0 && baud_ > 0)
+        platform::WaitMs((static_cast<int64_t>(count) * 10000 + baud_ - 1) / baud_ + kDrainMarginMs);
+}
+
 int SerialPort::SendRaw(const std::string& text, bool pace)
 {
     if (!serial_)

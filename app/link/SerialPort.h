@@ -52,6 +52,10 @@ public:
     // without a port, else 0.
     int ReadChar(int* wait = nullptr);
     int WriteBlock(const void* buffer, int count);
+    // Waits until the last count bytes written have left the line: a flush
+    // of the output or a rate change before then would cut them off.
+    void DrainOutput(int count);
+    static constexpr int64_t kDrainMarginMs = 50;
     // Discards waiting input, then writes the text (0.01 s after each
     // character when paced) and CR.
     int SendRaw(const std::string& text, bool pace);

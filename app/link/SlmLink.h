@@ -54,6 +54,9 @@ public:
     // sent. A lost reply must not pass for firmware 0.0, which means the
     // oldest block layout.
     const std::string& GetCachedFirmwareRevision() const { return firmwareRevision_; }
+    // The instrument's firmware is being replaced: the kept revision is
+    // unknown until GetFirmwareRevision reads it again.
+    void ForgetFirmwareRevision() { firmwareRevision_.clear(); }
     // The kept revision as a decimal number; 0.0 while it is unknown.
     double GetFirmwareVersion() const;
     // The kept revision reads as a number.

@@ -450,7 +450,6 @@ int SlmLink::StartDownload(DownloadMonitor* monitor)
     if (!port_ || !port_->Serial() || !monitor)
         return lastResult_ = NOT_CONNECTED;
     receiver_ = std::make_unique<XmodemReceiver>(*port_->Serial(), *monitor);
-    receiver_->SetExpectedBytes(monitor->GetExpectedBytes());
     std::string reply;
     int result = Query("X160", reply, 10, 2);
     if (result == 0 && reply.find('\x07') != std::string::npos) {

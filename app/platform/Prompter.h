@@ -23,7 +23,10 @@ struct FileRequest {
     std::string caption;
     std::string filter;       // "Setup Files (*.rta)|*.rta||" style or Qt style
     std::string initialPath;  // folder or file
-    std::string defaultExt;
+    std::string defaultExt;   // with or without its point
+    // When given, receives the index (from 0) of the file type the user
+    // chose in a save dialog; left alone by a prompter that offers none.
+    int* chosenType = nullptr;
 };
 
 class Prompter {

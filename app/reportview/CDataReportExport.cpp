@@ -116,12 +116,16 @@ void CDataReport::OnExportData()
     request.filter = "Txt (*.txt) Text File|*.txt|Csv (*.csv) Comma Quote Delimited|*.csv||";
     request.defaultExt = "txt";
     request.initialPath = stem;
+    int type = 0;
+    request.chosenType = &type;
     std::optional<std::string> chosen = platform::AppPrompter().ChooseFile(request);
     if (!chosen || chosen->empty())
         return;
+    // The dialog gives a bare name the chosen type's extension before it
+    // asks about replacing a file; one that did not gets it here.
     std::string path = *chosen;
     if (platform::FileNameOf(path).find('.') == std::string::npos)
-        path += ".txt";
+        path += type == 1 ? ".csv" : ".txt";
     const std::string extension = ExtensionOf(path);
     const ExportFormat format = FormatOfExtension(extension);
 

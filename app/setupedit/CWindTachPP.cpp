@@ -1,5 +1,9 @@
 #include "CWindTachPP.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -11,7 +15,6 @@
 
 #include "PageLayout.h"
 #include "PropSheetSetup.h"
-#include "Prompter.h"
 #include "QtPlatform.h"
 
 namespace {
@@ -19,6 +22,10 @@ namespace {
 constexpr int kUnitsLength = 4;
 // Blocks from this format on carry the wind input.
 constexpr int kWindFormat = 5;
+// The wind scale is kept in 8.16 bits: below 256, and at least half its
+// smallest step, which would be stored as 0.
+constexpr float kScaleLimit = 256.0f;
+constexpr float kLeastScale = 0.5f / 65536.0f;
 
 enum Radio { Zero, TwoPointFive, Internal, External };
 
@@ -81,6 +88,9 @@ CWindTachPP::CWindTachPP() : AdvancedNestedPage("Wind/Tach", 282)
             [this] { sourceExt_ = radios_[External]->isChecked(); });
     for (QLineEdit* field : {scaleEdit_, thresholdEdit_, exceedanceEdit_, hysteresisEdit_})
         field->installEventFilter(this);
+    // A field typed into after it was written holds what the block does not.
+    for (QLineEdit* field : {scaleEdit_, unitsEdit_, thresholdEdit_, exceedanceEdit_, hysteresisEdit_})
+        connect(field, &QLineEdit::textEdited, this, [this, field] { written_.remove(field); });
 }
 
 void CWindTachPP::SetSetup(SetupRec* setup, int type)
@@ -95,16 +105,6 @@ void CWindTachPP::OnInitDialog()
 {
     unitsEdit_->setMaxLength(kUnitsLength);
     Load();
-}
-
-bool CWindTachPP::Refuse(QLineEdit* field, const char* text)
-{
-    refusing_ = true;
-    platform::AppPrompter().Message(text, platform::Icon::Warning, platform::Buttons::Ok);
-    field->setFocus();
-    field->selectAll();
-    refusing_ = false;
-    return false;
 }
 
 bool CWindTachPP::UpdateData(bool save)
@@ -128,18 +128,43 @@ bool CWindTachPP::UpdateData(bool save)
     if (checked(scaleEdit_)) {
         scale = scaleEdit_->text().trimmed().toFloat(&ok);
         if (!ok)
-            return Refuse(scaleEdit_, "Please enter a number.");
+            return RefuseField(scaleEdit_, "Please enter a number.");
+        // Every speed is divided by the scale, which must also fit its
+        // three bytes (and not round to 0 in them).
+        if (!(scale >= kLeastScale && scale < kScaleLimit))
+            return RefuseField(scaleEdit_, "Please enter a Wind Scale above 0 and below 256.");
     }
     if (checked(unitsEdit_) && unitsEdit_->text().size() > kUnitsLength)
-        return Refuse(unitsEdit_, "Please enter no more than 4 characters.");
+        return RefuseField(unitsEdit_, "Please enter no more than 4 characters.");
+    // The speeds are stored as counts of the scale in force: the block's,
+    // since they are converted before a new scale is stored.
+    const MeasurementSetup* block = BoundBlock();
+    const double inForce = block ? block->GetWindScale() : scale_;
     int whole[3] = {threshold_, exceedanceLevel_, hysteresis_};
-    QLineEdit* const wholeFields[] = {thresholdEdit_, exceedanceEdit_, hysteresisEdit_};
+    const struct {
+        QLineEdit* field;
+        const char* name;
+        double counts;  // the most the field's bytes hold
+    } speeds[] = {{thresholdEdit_, "Windy Threshold", 65535.0},
+                  {exceedanceEdit_, "Wind Excd. Level", 65535.0},
+                  {hysteresisEdit_, "Windy Hysteresis", 255.0}};
     for (int i = 0; i < 3; ++i) {
-        if (!checked(wholeFields[i]))
+        QLineEdit* field = speeds[i].field;
+        if (!checked(field))
             continue;
-        whole[i] = wholeFields[i]->text().trimmed().toShort(&ok);
+        whole[i] = field->text().trimmed().toShort(&ok);
         if (!ok)
-            return Refuse(wholeFields[i], "Please enter an integer.");
+            return RefuseField(field, "Please enter an integer.");
+        if (!(inForce > 0.0))
+            return RefuseField(field, QString("Please enter a Wind Scale above 0 before the %1.")
+                                          .arg(speeds[i].name)
+                                          .toStdString());
+        // The largest speed whose count rounds into the field, within what
+        // the field takes as an integer.
+        const int most = static_cast<int>(std::min(std::ceil((speeds[i].counts + 0.5) * inForce) - 1.0, 32767.0));
+        if (whole[i] < 0 || whole[i] > most)
+            return RefuseField(field,
+                               QString("Please enter a %1 between 0 and %2.").arg(speeds[i].name).arg(most).toStdString());
     }
     enable_ = enableBox_->isChecked() ? 1 : 0;
     windyPause_ = windyPauseBox_->isChecked() ? 1 : 0;
@@ -157,6 +182,7 @@ void CWindTachPP::Load()
     MeasurementSetup* block = BoundBlock();
     if (!block)
         return;
+    written_.clear();
     enable_ = block->GetWindTachEnabled() != 0;
     windyPause_ = block->GetWindyPause() != 0;
     exceedanceLevel_ = block->GetWindExceedanceLevel();
@@ -202,6 +228,17 @@ void CWindTachPP::OnEnableClicked()
 
 void CWindTachPP::Reload()
 {
+    // What the user typed and the block does not hold yet (the units, which
+    // only Save writes, or a field not yet left) is shown again after the
+    // reload and still counts as edited.
+    struct Typed {
+        QLineEdit* field;
+        QString text;
+    };
+    std::vector<Typed> typed;
+    for (QLineEdit* field : {scaleEdit_, unitsEdit_, thresholdEdit_, exceedanceEdit_, hysteresisEdit_})
+        if (Edited(field) && !written_.contains(field))
+            typed.push_back({field, field->text()});
     // The pulse choices are written by Save: a reload keeps what the user
     // picked and not yet saved.
     std::array<bool, 4> picked{};
@@ -225,6 +262,10 @@ void CWindTachPP::Reload()
         sourceExt_ = sourceExt;
         radios_[Internal]->setChecked(picked[Internal]);
         radios_[External]->setChecked(picked[External]);
+    }
+    for (const Typed& t : typed) {
+        t.field->setText(t.text);
+        t.field->setModified(true);
     }
 }
 
@@ -250,6 +291,7 @@ void CWindTachPP::OnFieldLeft(QLineEdit* field)
     MeasurementSetup* block = BoundBlock();
     if (!block || !Edited(field) || !UpdateData(true))
         return;
+    written_.insert(field);
     if (field == scaleEdit_) {
         // The stored counts stay; the speeds are shown in the new scale.
         block->SetWindScale(scale_);
@@ -270,7 +312,7 @@ bool CWindTachPP::eventFilter(QObject* watched, QEvent* event)
         // no leaving of the field, nor is the page being taken off the sheet.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         const PropSheetSetup* sheet = GetSheet();
-        if (!refusing_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+        if (!Refusing() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
             !(sheet && sheet->IsRebuilding()))
             OnFieldLeft(static_cast<QLineEdit*>(watched));
     }

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include <QSet>
+
 #include "AdvancedNestedPage.h"
 
 class QCheckBox;
@@ -39,9 +41,6 @@ private:
     void OnDirectionUnitsChosen();
     // A speed field or the scale has lost the focus.
     void OnFieldLeft(QLineEdit* field);
-    // Shows the framework's message for a field that failed and gives it the
-    // focus; returns false.
-    bool Refuse(QLineEdit* field, const char* text);
 
     // The values the controls exchange with.
     int enable_ = 0;
@@ -54,8 +53,9 @@ private:
     int trig25_ = 0;
     int sourceExt_ = 0;
     int version_ = 5;
-    // While a refusal moves the focus back, no other field is left.
-    bool refusing_ = false;
+    // Fields whose text was written into the block when they were left, and
+    // not edited since: a reload shows them from the block.
+    QSet<const QLineEdit*> written_;
 
     QCheckBox* enableBox_;
     QCheckBox* windyPauseBox_;

@@ -78,6 +78,8 @@ public:
 protected:
     Outcome OnChar(QChar c, unsigned charClass) override;
     QString WidestText() const override;
+    int ExtraState() const override { return month_; }
+    void RestoreExtraState(int month) override { month_ = month; }
     // An empty field gets the current month.
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -7,9 +7,11 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -99,22 +101,76 @@ void FilteredEdit::SetBeepHook(std::function<void()> hook)
     BeepHook() = std::move(hook);
 }
 
-void FilteredEdit::TypeText(const QString& text)
+FilteredEdit::Snapshot FilteredEdit::TakeSnapshot() const
 {
-    for (const QChar c : text) {
+    return {text(), cursorPosition(), selectionStart(), static_cast<int>(selectedText().size()), isModified(),
+            ExtraState()};
+}
+
+void FilteredEdit::RestoreSnapshot(const Snapshot& shown)
+{
+    setText(shown.text);
+    if (shown.selectionLength > 0) {
+        // The caret goes back to the end of the selection it was at.
+        if (shown.cursor == shown.selectionStart)
+            setSelection(shown.selectionStart + shown.selectionLength, -shown.selectionLength);
+        else
+            setSelection(shown.selectionStart, shown.selectionLength);
+    } else {
+        setCursorPosition(shown.cursor);
+    }
+    setModified(shown.modified);
+    RestoreExtraState(shown.extra);
+}
+
+bool FilteredEdit::TypeText(const QString& text)
+{
+    return ReplayText(text, TakeSnapshot());
+}
+
+bool FilteredEdit::ReplayText(const QString& typed, const Snapshot& before)
+{
+    // The page hears of the text once, when it has been taken whole; the
+    // steps in between are no text the user entered.
+    const bool blocked = blockSignals(true);
+    replaying_ = true;
+    refused_.reset();
+    for (const QChar c : typed) {
         // Line breaks and other control characters of a pasted text are
         // nothing the fields hold.
         if (ClassOf(c) == Control)
             continue;
         QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         keyPressEvent(&key);
+        if (refused_)
+            break;
     }
+    replaying_ = false;
+    if (refused_) {
+        RestoreSnapshot(before);
+        blockSignals(blocked);
+        Refuse(*refused_);
+        return false;
+    }
+    blockSignals(blocked);
+    if (text() != before.text) {
+        setModified(true);
+        emit textEdited(text());
+        emit textChanged(text());
+    }
+    return true;
 }
 
 void FilteredEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
     for (QAction* action : menu->actions()) {
+        // A submenu of characters to insert (Qt offers one of Unicode
+        // control characters on some systems) would put them in unchecked.
+        if (action->menu()) {
+            menu->removeAction(action);
+            continue;
+        }
         // The line edit's own paste entry, by name or by its text.
         if (action->objectName() == QLatin1String("edit-paste") || action->text().startsWith(QLineEdit::tr("&Paste"))) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);
@@ -123,6 +179,41 @@ void FilteredEdit::contextMenuEvent(QContextMenuEvent* event)
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void FilteredEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        // The press has put the caret where the text goes.
+        if (!isReadOnly()) {
+            deselect();
+            TypeText(clipboard->text(QClipboard::Selection));
+        }
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void FilteredEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Text being composed is not yet in the field, and a replacement without
+    // a commit only deletes: both are the line edit's own.
+    if (event->commitString().isEmpty() || isReadOnly()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    const Snapshot before = TakeSnapshot();
+    if (event->replacementLength() > 0) {
+        // The committed text takes the place of characters around the caret.
+        const int start = std::clamp(cursorPosition() + event->replacementStart(), 0, static_cast<int>(text().size()));
+        setSelection(start, std::min(event->replacementLength(), static_cast<int>(text().size()) - start));
+    }
+    ReplayText(event->commitString(), before);
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&composing);
+    event->accept();
 }
 
 void FilteredEdit::dropEvent(QDropEvent* event)
@@ -142,11 +233,23 @@ void FilteredEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event == QKeySequence::Paste) {
         event->accept();
-        TypeText(QApplication::clipboard()->text());
+        if (isReadOnly())
+            return;
+        // Ctrl+Shift+Insert pastes the window system's selection where
+        // there is one, as the line edit does.
+        QClipboard* clipboard = QApplication::clipboard();
+        const bool selection = event->key() == Qt::Key_Insert &&
+                               event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                               clipboard->supportsSelection();
+        TypeText(clipboard->text(selection ? QClipboard::Selection : QClipboard::Clipboard));
         return;
     }
     const QString typed = event->text();
-    if (typed.isEmpty() || ClassOf(typed[0]) == Control) {
+    // A key held with Ctrl (Ctrl+A, Ctrl+Z) is a command, never text, even
+    // where the window system gives it the letter as its text.
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    const bool command = held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (typed.isEmpty() || ClassOf(typed[0]) == Control || command) {
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -170,12 +273,20 @@ void FilteredEdit::keyPressEvent(QKeyEvent* event)
         Refuse(c);
         break;
     case Outcome::Handled:
+        // The class set the text itself, which the line edit does not count
+        // as the user's edit.
+        setModified(true);
+        emit textEdited(text());
         break;
     }
 }
 
 void FilteredEdit::Refuse(QChar c)
 {
+    if (replaying_) {
+        refused_ = c;
+        return;
+    }
     emit Refused(c);
     for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
         if (auto* listener = dynamic_cast<EditRefusalListener*>(w)) {

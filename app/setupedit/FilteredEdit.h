@@ -7,7 +7,15 @@
 // reaches the field: the field tells its page (an EditRefusalListener among
 // its ancestors), which may answer -1 to silence the beep; otherwise the
 // field beeps.
+//
+// Text that arrives whole (pasted by keys, by the context menu or by a
+// middle click, dropped, or committed by an input method) is offered to the
+// same rules character by character, but taken only whole: when any of its
+// characters is refused, the field keeps what it held and the refusal is
+// told once. Dropping the refused characters and keeping the rest would
+// make "1,5" into "15", a value the field then accepts.
 #include <functional>
+#include <optional>
 
 #include <QLineEdit>
 
@@ -31,9 +39,11 @@ public:
     int TextLimit() const { return textLimit_ >= 0 ? textLimit_ : maxLength(); }
 
     // Offers each character of text to the keystroke rules in turn, as if
-    // typed at the caret: what is pasted or dropped is held to the same
-    // rules as what is typed.
-    void TypeText(const QString& text);
+    // typed at the caret; control characters (line ends of a copied line)
+    // are left out. When a character is refused, the field gets back its
+    // text, caret, selection and unedited state, and the refusal is told
+    // once for the whole text. False when the text was refused.
+    bool TypeText(const QString& text);
 
     // Tests replace the beep of a refused keystroke.
     static void SetBeepHook(std::function<void()> hook);
@@ -64,14 +74,40 @@ protected:
     // That many digits, or as many as the text limit if it is lower.
     QString Digits(qsizetype count) const;
 
+    // What a class keeps beside the text (the month of a month field), put
+    // back with the text when a pasted text is refused.
+    virtual int ExtraState() const { return 0; }
+    virtual void RestoreExtraState(int) {}
+
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // A middle click pastes the selection of the X11 window system.
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // An input method's committed text; the text being composed is shown as
+    // the method gives it.
+    void inputMethodEvent(QInputMethodEvent* event) override;
     // A greyed field shows no selection.
     void changeEvent(QEvent* event) override;
 
 private:
+    // What the field shows and holds, to be put back whole.
+    struct Snapshot {
+        QString text;
+        int cursor;
+        int selectionStart;
+        int selectionLength;
+        bool modified;
+        int extra;
+    };
+    Snapshot TakeSnapshot() const;
+    void RestoreSnapshot(const Snapshot& shown);
+    bool ReplayText(const QString& text, const Snapshot& before);
     void Refuse(QChar c);
+
+    // Set while a whole text is offered: the first refused character.
+    bool replaying_ = false;
+    std::optional<QChar> refused_;
 
     int textLimit_ = -1;
     bool fitWidth_ = false;

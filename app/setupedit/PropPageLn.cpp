@@ -198,8 +198,11 @@ bool LnPage::Save()
     MeasurementSetup* block = Bound();
     if (!block)
         return true;
-    // The logging meter's hidden box is never edited: its Ln flag stays as
-    // stored.
+    // The logging meter always computes Ln values and offers no box for
+    // them: a setup whose Ln fields the user set gets its Ln flag, which a
+    // new setup lacks otherwise. A page left as loaded writes nothing.
+    if (kind_ == Kind::Log && AnyEdited())
+        GetSetup()->GetLOGSetup()->SetLnEnabled(1);
     if (Edited(enableLn_)) {
         if (kind_ == Kind::Ssa)
             block->SetLnEnabled(enableLn_->isChecked() ? 1 : 0);

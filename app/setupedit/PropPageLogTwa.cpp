@@ -48,7 +48,7 @@ void PropPageLogTwa::OnInitDialog()
 {
     CreateBitmap(bitmap_, 234);
     toolTip_.Create(this);
-    criterionTime_->SetRange(0, 99);
+    criterionTime_->SetRange(0, 98);
     criterionTime_->setMaxLength(2);
     for (RangeEdit* edit : {criterionLevel_, threshold_, overallCriterionLevel_, overallThreshold_}) {
         edit->SetRange(0, 255);

@@ -1,6 +1,7 @@
 #include "PropPageSysCalib.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include "FloatEdit.h"
 #include "PageLayout.h"
 #include "PageText.h"
+#include "PropSheetSetup.h"
 #include "QtPlatform.h"
 #include "RangeEdit.h"
 
@@ -118,6 +120,28 @@ PropPageSysCalib::PropPageSysCalib() : SysSetupPage("Calib", 168, "Calibration")
     connect(transducer_, &QComboBox::currentIndexChanged, this, [this] { OnTransducerChanged(); });
     connect(mic_, &QComboBox::activated, this, [this](int row) { OnMicChanged(row); });
     connect(autoCheck_, &QCheckBox::clicked, this, [this] { OnEnableClicked(); });
+    scaleFactor_->installEventFilter(this);
+}
+
+bool PropPageSysCalib::CheckScaleFactor()
+{
+    if (!HasWindow() || !Edited(scaleFactor_) || ParseEngineeringValue(scaleFactor_->text().toStdString()) > 0.0f)
+        return true;
+    return RefuseField(scaleFactor_, "Please enter a Scale Factor between 1u and 1M.");
+}
+
+bool PropPageSysCalib::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == scaleFactor_ && event->type() == QEvent::FocusOut && !Refusing()) {
+        // Focus that moves to another window (the message among them) is no
+        // leaving of the field, nor is the sheet taking its pages off.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const PropSheetSetup* sheet = GetSheet();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            !(sheet && sheet->IsRebuilding()))
+            CheckScaleFactor();
+    }
+    return SysSetupPage::eventFilter(watched, event);
 }
 
 void PropPageSysCalib::OnInitDialog()
@@ -172,21 +196,20 @@ bool PropPageSysCalib::Save()
     SYSSetup* sys = BoundSys();
     if (!sys)
         return true;
+    if (!CheckScaleFactor())
+        return false;
     if (Edited(randomIncidence_))
         sys->SetRandomIncidence(randomIncidence_->isChecked() ? 1 : 0);
     // Two setters take two fields each: the one the user did not edit goes
     // back as stored.
-    if (Edited({hour_, minute_}))
-        WriteShared(sys, [&](bool edits) {
-            sys->SetAutoCalTime(edits && Edited(hour_) ? AtoI(hour_->text()) : sys->GetAutoCalHour(),
-                                edits && Edited(minute_) ? AtoI(minute_->text()) : sys->GetAutoCalMinute());
-        });
-    if (Edited({autoCheck_, noiseFloorCheck_}))
-        WriteShared(sys, [&](bool edits) {
-            sys->SetAutoCalCheck(edits && Edited(autoCheck_) ? autoCheck_->isChecked() : sys->IsAutoCalCheck(),
-                                 edits && Edited(noiseFloorCheck_) ? noiseFloorCheck_->isChecked()
-                                                                   : sys->IsNoiseFloorCheck());
-        });
+    WriteShared(sys,
+                {{hour_, sys->GetAutoCalHour(), AtoI(hour_->text())},
+                 {minute_, sys->GetAutoCalMinute(), AtoI(minute_->text())}},
+                [&](const std::vector<int>& v) { sys->SetAutoCalTime(v[0], v[1]); });
+    WriteShared(sys,
+                {{autoCheck_, sys->IsAutoCalCheck() ? 1 : 0, autoCheck_->isChecked() ? 1 : 0},
+                 {noiseFloorCheck_, sys->IsNoiseFloorCheck() ? 1 : 0, noiseFloorCheck_->isChecked() ? 1 : 0}},
+                [&](const std::vector<int>& v) { sys->SetAutoCalCheck(v[0] != 0, v[1] != 0); });
     if (Edited(calibratorLevel_))
         sys->SetCalibratorLevel(AtoF(calibratorLevel_->text()));
     if (Edited(calibratorSerial_))

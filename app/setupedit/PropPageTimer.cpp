@@ -202,19 +202,13 @@ bool PropPageTimer::Save()
     } dates[] = {{run_, &NamedSetup::GetRunDate, &NamedSetup::SetRunDate},
                  {stop_, &NamedSetup::GetStopDate, &NamedSetup::SetStopDate}};
     for (const auto& d : dates) {
-        if (!Edited({d.fields.year, d.fields.month, d.fields.day}))
-            continue;
-        WriteShared(block, [&](bool edits) {
-            int year = 0, month = 0, day = 0;
-            (block->*d.get)(year, month, day);
-            if (edits && Edited(d.fields.year))
-                year = AtoI(d.fields.year->text());
-            if (edits && Edited(d.fields.month))
-                month = d.fields.month->GetMonth();
-            if (edits && Edited(d.fields.day))
-                day = AtoI(d.fields.day->text());
-            (block->*d.set)(year, month, day);
-        });
+        int year = 0, month = 0, day = 0;
+        (block->*d.get)(year, month, day);
+        WriteShared(block,
+                    {{d.fields.year, year, AtoI(d.fields.year->text())},
+                     {d.fields.month, month, d.fields.month->GetMonth()},
+                     {d.fields.day, day, AtoI(d.fields.day->text())}},
+                    [&](const std::vector<int>& v) { (block->*d.set)(v[0], v[1], v[2]); });
     }
     void (NamedSetup::*getters[])(int&, int&) const = {&NamedSetup::GetStartTime1, &NamedSetup::GetStopTime1,
                                                         &NamedSetup::GetStartTime2, &NamedSetup::GetStopTime2};
@@ -222,19 +216,12 @@ bool PropPageTimer::Save()
                                                &NamedSetup::SetStartTime2, &NamedSetup::SetStopTime2};
     for (int k = 0; k < 4; ++k) {
         const TimeFields& time = times_[k];
-        if (!Edited({time.hour, time.minute}))
-            continue;
-        const auto get = getters[k];
+        int hour = 0, minute = 0;
+        (block->*getters[k])(hour, minute);
         const auto set = setters[k];
-        WriteShared(block, [&, get, set](bool edits) {
-            int hour = 0, minute = 0;
-            (block->*get)(hour, minute);
-            if (edits && Edited(time.hour))
-                hour = AtoI(time.hour->text());
-            if (edits && Edited(time.minute))
-                minute = AtoI(time.minute->text());
-            (block->*set)(hour, minute);
-        });
+        WriteShared(block,
+                    {{time.hour, hour, AtoI(time.hour->text())}, {time.minute, minute, AtoI(time.minute->text())}},
+                    [&](const std::vector<int>& v) { (block->*set)(v[0], v[1]); });
     }
     return true;
 }

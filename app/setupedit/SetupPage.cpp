@@ -1,5 +1,6 @@
 #include "SetupPage.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include "PageControls.h"
 #include "PageLayout.h"
 #include "PropSheetSetup.h"
+#include "Prompter.h"
 #include "QtPlatform.h"
 #include "SetupRec.h"
 
@@ -161,15 +163,31 @@ void SetupPage::RememberShown()
 {
     shown_.clear();
     picked_.clear();
+    toldField_ = nullptr;
     for (QWidget* field : OwnFields()) {
         shown_.insert(field, FieldState(field));
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            edit->setModified(false);
         if (watched_.contains(field))
             continue;
         watched_.insert(field);
-        if (auto* list = qobject_cast<QComboBox*>(field))
+        // What the user does is noted as it happens: a program's later
+        // correction of the text (on leaving a field) clears the line edit's
+        // own modified state.
+        if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+            connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+                picked_.insert(edit);
+                // A refused value typed again is a new mistake.
+                if (toldField_ == edit)
+                    toldField_ = nullptr;
+            });
+        } else if (auto* list = qobject_cast<QComboBox*>(field)) {
             connect(list, &QComboBox::activated, this, [this, list] { picked_.insert(list); });
-        else if (auto* box = qobject_cast<QAbstractButton*>(field))
+            if (list->lineEdit())
+                connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, list] { picked_.insert(list); });
+        } else if (auto* box = qobject_cast<QAbstractButton*>(field)) {
             connect(box, &QAbstractButton::clicked, this, [this, box] { picked_.insert(box); });
+        }
     }
 }
 
@@ -178,6 +196,8 @@ bool SetupPage::Edited(const QWidget* field) const
     const auto it = shown_.constFind(field);
     if (it == shown_.constEnd())
         return false;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(field); edit && edit->isModified())
+        return true;
     return picked_.contains(field) || FieldState(field) != it.value();
 }
 
@@ -189,19 +209,52 @@ bool SetupPage::Edited(std::initializer_list<const QWidget*> fields) const
     return false;
 }
 
-void SetupPage::WriteShared(SetupObject* block, const std::function<void(bool edits)>& write)
+void SetupPage::WriteShared(SetupObject* block, const std::vector<SharedField>& fields,
+                            const std::function<void(const std::vector<int>& values)>& set) const
 {
     if (!block || !block->HasBlock())
+        return;
+    std::vector<int> values;
+    std::vector<size_t> edited;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const bool user = Edited(fields[i].field);
+        values.push_back(user ? fields[i].shown : fields[i].stored);
+        if (user)
+            edited.push_back(i);
+    }
+    if (edited.empty())
         return;
     uint8_t* bytes = block->GetSetupBlock();
     const size_t size = block->BlockSize();
     const std::vector<uint8_t> stored(bytes, bytes + size);
-    write(false);
-    const std::vector<uint8_t> restated(bytes, bytes + size);
-    write(true);
-    for (size_t i = 0; i < size; ++i)
-        if (bytes[i] == restated[i])
-            bytes[i] = stored[i];
+    const auto write = [&](const std::vector<int>& with) {
+        std::copy(stored.begin(), stored.end(), bytes);
+        set(with);
+        return std::vector<uint8_t>(bytes, bytes + size);
+    };
+    const std::vector<uint8_t> written = write(values);
+    // The bytes an edited field reaches are those that change with its value
+    // alone: another value next to it (the one below, or above where the
+    // setter takes the one below as its own) shows them.
+    std::vector<bool> reached(size, false);
+    for (const size_t i : edited) {
+        for (const int step : {-1, 1}) {
+            std::vector<int> other = values;
+            other[i] += step;
+            const std::vector<uint8_t> moved = write(other);
+            bool any = false;
+            for (size_t b = 0; b < size; ++b) {
+                if (moved[b] != written[b]) {
+                    reached[b] = true;
+                    any = true;
+                }
+            }
+            if (any)
+                break;
+        }
+    }
+    for (size_t b = 0; b < size; ++b)
+        bytes[b] = reached[b] ? written[b] : stored[b];
 }
 
 void SetupPage::WriteDuration(SetupObject* block, const DurationEdits& duration,
@@ -211,11 +264,11 @@ void SetupPage::WriteDuration(SetupObject* block, const DurationEdits& duration,
     const auto f = duration.Fields();
     if (!Edited({f[0], f[1], f[2]}))
         return;
-    WriteShared(block, [&](bool edits) {
-        const std::array<int, 3> parts = stored();
-        set(edits && Edited(f[0]) ? duration.Hours() : parts[0], edits && Edited(f[1]) ? duration.Minutes() : parts[1],
-            edits && Edited(f[2]) ? duration.Seconds() : parts[2]);
-    });
+    const std::array<int, 3> parts = stored();
+    WriteShared(block,
+                {{f[0], parts[0], duration.Hours()}, {f[1], parts[1], duration.Minutes()},
+                 {f[2], parts[2], duration.Seconds()}},
+                [&](const std::vector<int>& v) { set(v[0], v[1], v[2]); });
 }
 
 bool SetupPage::AnyEdited() const
@@ -226,6 +279,20 @@ bool SetupPage::AnyEdited() const
     for (const SetupPage* inner : findChildren<SetupPage*>())
         if (inner->AnyEdited())
             return true;
+    return false;
+}
+
+bool SetupPage::RefuseField(QLineEdit* field, const std::string& message)
+{
+    refusing_ = true;
+    if (toldField_ != field || toldText_ != field->text()) {
+        toldField_ = field;
+        toldText_ = field->text();
+        platform::AppPrompter().Message(message, platform::Icon::Warning, platform::Buttons::Ok);
+    }
+    field->setFocus();
+    field->selectAll();
+    refusing_ = false;
     return false;
 }
 

@@ -7,14 +7,18 @@
 // user never looked at leaves its fields of the setup untouched.
 //
 // A setup from the instrument is the user's field configuration: Save writes
-// a field only when the user changed it since the last Load (its text differs
-// from what Load showed, a list row was picked, a box was clicked), so that a
-// value the page cannot show as stored is never replaced behind the user's
-// back.
+// a field only when the user edited it since the last Load (typed or pasted
+// into it, picked a list row, clicked a box, or changed what it shows by
+// another control), so that a value the page cannot show as stored is never
+// replaced behind the user's back. A field the user edited is written even
+// when it shows what it showed before: the stored value may be one the page
+// shows through a fallback.
 #include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QHash>
 #include <QSet>
@@ -32,6 +36,7 @@ class DurationEdits;
 class PropSheetSetup;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QVBoxLayout;
 class SetupObject;
 class SetupRec;
@@ -78,9 +83,9 @@ public:
 
     int OnEditRefused(QWidget*) override { return 0; }
 
-    // The user changed the field since the last Load (or Commit): its text,
-    // its check state or its selection differs, or a list row was picked or
-    // a box or button clicked.
+    // The user edited the field since the last Load (or Commit): typed into
+    // it, picked a list row or clicked a box or button, or its text, check
+    // state or selection differs from what was shown.
     bool Edited(const QWidget* field) const;
     // One of the fields was changed.
     bool Edited(std::initializer_list<const QWidget*> fields) const;
@@ -92,17 +97,23 @@ public:
         return Edited(list) ? SelectedRow(list) : std::nullopt;
     }
 
-    // Writes fields that share one setter. write(false) must call the setter
-    // with the stored value of every field, write(true) with the edited
-    // fields' values and the stored values of the others. The block's bytes
-    // that the edited values do not reach keep what they held, even where
-    // the setter would encode a stored value differently (a byte the getter
-    // could not read).
-    static void WriteShared(SetupObject* block, const std::function<void(bool edits)>& write);
-    // A duration whose hours, minutes and seconds share one setter: when
-    // one of its fields was edited, set gets the edited fields' values and
-    // the stored parts (stored(), read at each call) of the others, through
-    // WriteShared.
+    // One of several fields that a setter takes together: the value the
+    // block holds for it and the value the field shows.
+    struct SharedField {
+        const QWidget* field;
+        int stored;
+        int shown;
+    };
+    // Writes fields that share one setter, when one of them was edited: set
+    // gets the edited fields' shown values and the other fields' stored
+    // values. A byte that an edited field's value reaches keeps what the
+    // setter wrote, even where it is what the stored value would write too;
+    // every other byte keeps what it held, even where the setter would
+    // encode a stored value differently (a byte the getter could not read).
+    void WriteShared(SetupObject* block, const std::vector<SharedField>& fields,
+                     const std::function<void(const std::vector<int>& values)>& set) const;
+    // A duration whose hours, minutes and seconds share one setter; stored()
+    // gives the block's parts.
     void WriteDuration(SetupObject* block, const DurationEdits& duration,
                        const std::function<std::array<int, 3>()>& stored,
                        const std::function<void(int hours, int minutes, int seconds)>& set) const;
@@ -114,6 +125,14 @@ protected:
 
     // The sheet that holds the page; null outside a sheet.
     PropSheetSetup* GetSheet() const;
+
+    // Refuses the value of field: says why in a message, unless the field
+    // still holds the text already refused with it (one message per
+    // mistake, however often the value is checked again), and gives the
+    // field the focus with its text selected. Returns false.
+    bool RefuseField(QLineEdit* field, const std::string& message);
+    // While a refusal moves the focus back, no field counts as left.
+    bool Refusing() const { return refusing_; }
 
     // Records what every field of the page shows now, as what Load showed.
     // SetSetup and the page window's creation do so after their Load; a page
@@ -159,4 +178,8 @@ private:
     QHBoxLayout* top_;
     QLabel* header_;
     bool fileNameToolAdded_ = false;
+    bool refusing_ = false;
+    // The field and text of the last refusal the user was told of.
+    const QLineEdit* toldField_ = nullptr;
+    QString toldText_;
 };

@@ -6,9 +6,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -38,6 +40,20 @@
 namespace {
 
 constexpr int kIdleUpdateMs = 250;
+
+// Greyed menu entries are pointed at as the others are, so that they too
+// show their prompt in the status bar.
+class MenuStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 // The dialog's member of each histogram option, in the order they are
 // written back.
@@ -92,18 +108,23 @@ CMainFrame::CMainFrame(CSdiDoc* doc, QWidget* parent) : QMainWindow(parent), doc
     if (doc_)
         doc_->SetFrame(this);
 
+    // Every command's actions (menu entry, toolbar button, shortcut) share
+    // one state, kept current while the program is idle: a shortcut works
+    // exactly when its menu entry would, whether or not a menu was opened.
     idleTimer_ = new QTimer(this);
     connect(idleTimer_, &QTimer::timeout, this, [this] {
         if (isVisible())
-            UpdateCommandUI(true);
+            UpdateCommandUI();
     });
     idleTimer_->start(kIdleUpdateMs);
+    // Sees the keys of the window before its shortcuts are matched, and
+    // drops its input while a command waits.
+    qApp->installEventFilter(this);
 }
 
 CMainFrame::~CMainFrame()
 {
-    if (busy_ > 0)
-        qApp->removeEventFilter(this);
+    qApp->removeEventFilter(this);
     idleTimer_->stop();
     // The views leave the document before their widgets go.
     DeleteSplitter();
@@ -130,8 +151,11 @@ QAction* CMainFrame::AddCommand(QAction* action, int id)
 void CMainFrame::CreateMenus()
 {
     std::map<std::string, QMenu*> menus;
+    auto* menuStyle = new MenuStyle;
+    menuStyle->setParent(this);
     for (const char* title : MainMenuTitles()) {
         QMenu* menu = menuBar()->addMenu(title);
+        menu->setStyle(menuStyle);
         // Only the Setups menu shows states that need the instrument's
         // answer; it is asked once as that menu opens.
         const bool asksInstrument = std::string(title) == "&Setups";
@@ -146,7 +170,10 @@ void CMainFrame::CreateMenus()
     }
     for (const MenuItemDef& item : MainMenuItems()) {
         QMenu* menu = menus.at(item.menu);
-        menu->addAction(AddCommand(new QAction(item.text, menu), item.id));
+        auto* action = new QAction(item.text, menu);
+        if (const char* prompt = CommandPrompt(item.id))
+            action->setStatusTip(prompt);
+        menu->addAction(AddCommand(action, item.id));
         if (item.separatorAfter)
             menu->addSeparator();
     }
@@ -188,6 +215,15 @@ void CMainFrame::CreateStatusBar()
         bar->addPermanentWidget(pane);
     }
     bar->showMessage("Ready");
+}
+
+bool CMainFrame::IsAccelerator(const QKeyEvent* key) const
+{
+    const QKeySequence pressed(key->keyCombination());
+    for (const AcceleratorDef& accel : Accelerators())
+        if (QKeySequence(accel.keys) == pressed)
+            return true;
+    return false;
 }
 
 void CMainFrame::CreateAccelerators()
@@ -254,7 +290,6 @@ void CMainFrame::BeginBusy()
 {
     if (busy_++ > 0)
         return;
-    qApp->installEventFilter(this);
     setCursor(Qt::WaitCursor);
 }
 
@@ -262,7 +297,6 @@ void CMainFrame::EndBusy()
 {
     if (busy_ <= 0 || --busy_ > 0)
         return;
-    qApp->removeEventFilter(this);
     unsetCursor();
     // The outermost instrument command has ended: a port it lost is told
     // and the link closed now that nothing uses it.
@@ -275,6 +309,11 @@ void CMainFrame::EndBusy()
 // windows of their own and keep their input.
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    // A shortcut pressed right after a click (before the idle update) finds
+    // its command's state as the click left it.
+    if (busy_ == 0 && event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this && IsAccelerator(static_cast<QKeyEvent*>(event)))
+        UpdateCommandUI();
     if (busy_ > 0 && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -582,7 +621,9 @@ void CMainFrame::UpdateConnectionPane()
     const SerialPort* port = doc_ ? doc_->GetPort() : nullptr;
     if (link && port) {
         const QString portName = QString::fromStdString(platform::PortResolver::PortName(port->GetPortIndex() + 1));
-        if (link->GetLastResult() == SlmLink::NO_RESPONSE || !port->IsOpen()) {
+        if (doc_->IsConnecting()) {
+            text = "Connecting to " + portName + QChar(0x2026);
+        } else if (link->GetLastResult() == SlmLink::NO_RESPONSE || !port->IsOpen()) {
             text = "No answer from the J57 on " + portName;
         } else {
             std::string model = link->IdentificationText();

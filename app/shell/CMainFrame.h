@@ -6,8 +6,8 @@
 //
 // Every command goes through OnCommand: the document first, then the frame,
 // then the application. The enabled and checked states are decided the same
-// way whenever a menu is shown, after each command and, for the toolbar,
-// while the program is idle.
+// way whenever a menu is shown, after each command and while the program
+// is idle.
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +23,7 @@ class CView;
 class CBinTreeView;
 class CDataReport;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -103,6 +104,7 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void CreateAccelerators();
+    bool IsAccelerator(const QKeyEvent* key) const;
     QAction* AddCommand(QAction* action, int id);
     bool FrameUpdate(CmdUI& ui) const;
     bool HasFrameHandler(int id) const;

@@ -350,6 +350,7 @@ int CSdiDoc::ConnectInstrument(int portNumber, int baudRate)
 
     result = port_->Open();
     if (result == 0) {
+        connecting_ = true;
         link_ = std::make_unique<SlmLink>(port_.get());
         SetBaudAndConnect(baudRate);
         result = link_->WaitReady();
@@ -364,6 +365,7 @@ int CSdiDoc::ConnectInstrument(int portNumber, int baudRate)
         link_->GetFirmwareRevision();
         result = link_->GetLastResult();
     }
+    connecting_ = false;
     if (result != 0) {
         if (connectDialog_) {
             const std::string text = CSetupMessages::GetCodeText(result);

@@ -63,6 +63,8 @@ public:
 
     // "Connected" means the instrument link exists.
     bool IsConnected() const { return link_ != nullptr; }
+    // A connection is being tried: the instrument has not answered yet.
+    bool IsConnecting() const { return connecting_; }
     SlmLink* GetLink() const { return link_.get(); }
     SerialPort* GetPort() const { return port_.get(); }
     int GetBaudRate() const { return baudRate_; }
@@ -133,7 +135,8 @@ public:
     void WriteDownloadReports(const DownloadRun& run, const DownloadOptions& request);
     // One report of a downloaded measurement into out: its title, the file
     // header when header is set, then the report (CSdiDocDownloadReports.cpp).
-    static void WriteDownloadReport(std::ostream& out, int reportType, int setupType, int format, MeasDataSet& data,
+    // True when the report found data and wrote it.
+    static bool WriteDownloadReport(std::ostream& out, int reportType, int setupType, int format, MeasDataSet& data,
                                     const std::string& name, bool header);
 
     // Opens a file named on the command line as the document; false when it
@@ -238,6 +241,7 @@ private:
     CSetupMessages messages_;
     std::string firmwarePath_;
     int baudRate_ = 0;
+    bool connecting_ = false;
     int newSetupType_ = 2;
     std::string instrumentMessage_;  // reply of the last directory command
     struct ActiveSetupAnswer {

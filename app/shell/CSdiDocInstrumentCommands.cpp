@@ -92,7 +92,11 @@ void CSdiDoc::OnUpgradeFirmware()
     FirmwareUpdateDialog dialog(frame_);
     dialog.ReadInstrumentInfo(link_.get());
     dialog.SetFilePath(firmwarePath_);
+    const std::string revision = link_->GetCachedFirmwareRevision();
     dialog.exec();
+    // New firmware: the system setup shows the revision it now reports.
+    if (link_ && link_->GetCachedFirmwareRevision() != revision && IsSetupViewActive())
+        ReloadSystemSetup();
 }
 
 void CSdiDoc::UpgradeAtStartup(const std::string& firmwarePath)

@@ -94,6 +94,45 @@ const std::vector<AcceleratorDef>& Accelerators()
     return keys;
 }
 
+const char* CommandPrompt(int id)
+{
+    for (const ToolButtonDef& button : ToolbarButtons())
+        if (button.id == id)
+            return button.tooltip;
+    struct Prompt {
+        int id;
+        const char* text;
+    };
+    static const Prompt prompts[] = {
+        {cmd::ExportData, "Export the data of the report to a text or CSV file"},
+        {cmd::CloseSetup, "Close the selected setup"},
+        {cmd::CloseAllSetups, "Close all setups"},
+        {cmd::Print, "Print the report or the setup"},
+        {cmd::PrintPreview, "Show the pages as they will be printed"},
+        {cmd::PrintSetup, "Choose the printer and its options"},
+        {cmd::UpgradeFirmware, "Upgrade the J57's firmware or restore its basic calibration"},
+        {cmd::Exit, "Quit the application"},
+        {cmd::HistogramOptions, "Set the level ranges of the histograms"},
+        {cmd::Rt60Options, "Set the bands and the display of the RT60 report"},
+        {cmd::ViewToolbar, "Show or hide the toolbar"},
+        {cmd::ViewStatusBar, "Show or hide the status bar"},
+        {cmd::RenameSetup, "Rename the selected setup"},
+        {cmd::MakeSetupCurrent, "Make the selected setup the J57's current setup"},
+        {cmd::LockSetup, "Lock the selected setup in the J57"},
+        {cmd::UnlockSetup, "Unlock the selected setup in the J57"},
+        {cmd::DeleteSetup, "Delete the selected setup from the J57"},
+        {cmd::PurgeAll, "Erase all measurement files stored in the J57"},
+        {cmd::RunInstrument, "Start a measurement in the J57"},
+        {cmd::StopInstrument, "Stop the J57's measurement"},
+        {cmd::HelpDocument, "Open the help document"},
+        {cmd::About, "Show the program's version and copyright"},
+    };
+    for (const Prompt& prompt : prompts)
+        if (prompt.id == id)
+            return prompt.text;
+    return nullptr;
+}
+
 const std::vector<ContextCommandDef>& SetupContextCommands()
 {
     static const std::vector<ContextCommandDef> commands{

@@ -31,5 +31,8 @@ const std::vector<ToolButtonDef>& ToolbarButtons();
 const std::vector<AcceleratorDef>& Accelerators();
 // The setup list's context commands (text and drawn image per state).
 const std::vector<ContextCommandDef>& SetupContextCommands();
+// The status-bar prompt of a command of the main menu: its toolbar
+// button's text when it has one; nullptr for an id without a prompt.
+const char* CommandPrompt(int id);
 // Text of a context command, nullptr for another id.
 const char* SetupContextText(int id);

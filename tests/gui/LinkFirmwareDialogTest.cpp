@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -109,6 +110,63 @@ TEST_F(LinkFirmwareDialogTest, FolderFromTheCommandLineLoadsTheDefaultFile)
     // The folder's name holds "Calibration": still a firmware upgrade.
     EXPECT_EQ(Text(dialog, "fileText").toStdString(), (folder_ / "CV8-1234.ROM").string() + " (Version: 1.234)");
     EXPECT_TRUE(dialog.findChild<QPushButton*>("startButton")->isEnabled());
+}
+
+// The line about a build without the firmware key belongs to the upgrade:
+// it shows for an upgrade file and not for a calibration backup, which
+// uses no key.
+TEST_F(LinkFirmwareDialogTest, TheKeyLineShowsForAnUpgradeFileOnly)
+{
+    const firmware::Key& key = firmware::ProgramKey();
+    if (!std::all_of(key.begin(), key.end(), [](uint8_t byte) { return byte == 0; }))
+        GTEST_SKIP() << "built with the firmware key";
+    SerialPort port(1);
+    ASSERT_EQ(port.Open(), 0);
+    SlmLink link(&port);
+    FirmwareUpdateDialog dialog;
+    dialog.ReadInstrumentInfo(&link);
+    dialog.show();
+    auto* noKey = dialog.findChild<QLabel*>("noKeyText");
+    ASSERT_NE(noKey, nullptr);
+    EXPECT_FALSE(noKey->isVisible());  // nothing chosen yet
+    struct Case {
+        const char* file;
+        bool shown;
+    };
+    const Case cases[] = {{"J57-0571.cbk", false}, {"J57-0571.CVK", true}, {"J57-0571.cbk", false}};
+    for (const Case& c : cases) {
+        prompter_.ExpectFile((folder_ / c.file).string());
+        QTest::mouseClick(dialog.findChild<QPushButton*>("browseButton"), Qt::LeftButton);
+        EXPECT_EQ(noKey->isVisible(), c.shown) << c.file;
+    }
+}
+
+// A whole upgrade through the dialog: the bar reaches its end, the closing
+// message names the revision the restarted instrument reports, and the
+// dialog closes.
+TEST_F(LinkFirmwareDialogTest, TheUpgradeEndsWithTheBarFullAndTheNewRevision)
+{
+    j57_.revision = "3.111";
+    loader_.onRestart = [this] { j57_.revision = "3.117"; };
+    SerialPort port(1);
+    ASSERT_EQ(port.Open(), 0);
+    SlmLink link(&port);
+    ASSERT_EQ(link.GetFirmwareRevision(), "3.111");
+    FirmwareUpdateDialog dialog;
+    dialog.ReadInstrumentInfo(&link);
+    dialog.show();
+    prompter_.ExpectFile((folder_ / "J57-0571.CVK").string());
+    QTest::mouseClick(dialog.findChild<QPushButton*>("browseButton"), Qt::LeftButton);
+
+    auto* bar = dialog.findChild<QProgressBar*>("progressBar");
+    prompter_.Expect("The firmware upgrade is complete.\nThe J57 now reports firmware revision 3.117.",
+                     platform::IDOK);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("startButton"), Qt::LeftButton);
+    EXPECT_TRUE(loader_.rebooted);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(prompter_.LastText(), "The firmware upgrade is complete.\nThe J57 now reports firmware revision 3.117.");
+    EXPECT_EQ(link.GetCachedFirmwareRevision(), "3.117");
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 }  // namespace

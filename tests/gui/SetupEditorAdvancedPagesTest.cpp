@@ -275,9 +275,79 @@ TEST(SetupEditorAdvancedPagesTest, FieldsThatDoNotParseStopTheSave)
         ScriptedPrompter prompter;
         prompter.Expect(c.message, platform::IDOK);
         EXPECT_FALSE(s.page->UpdateData(true)) << c.field;
-        prompter.Expect(c.message, platform::IDOK);
+        // The save meets the same mistake: it fails without telling it again.
         EXPECT_EQ(s.Saved(), before) << c.field;
-        EXPECT_EQ(prompter.Boxes().size(), 2u) << c.field;
+        EXPECT_EQ(prompter.Boxes().size(), 1u) << c.field;
+    }
+}
+
+TEST(SetupEditorAdvancedPagesTest, WindValuesTheSettersWouldChangeAreRefused)
+{
+    // A speed is stored as its count of the scale in force: a count that
+    // does not fit its bytes, or any speed while the scale is 0, is refused
+    // with its field and range, as is a scale that does not fit its bytes.
+    struct Case {
+        int scaleWhole, scaleFraction;  // the stored scale, in 256ths
+        const char* field;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, 0, "windyThreshold", "5", "Please enter a Wind Scale above 0 before the Windy Threshold."},
+        {0, 0, "windExceedance", "40", "Please enter a Wind Scale above 0 before the Wind Excd. Level."},
+        {0, 0, "windyHysteresis", "0", "Please enter a Wind Scale above 0 before the Windy Hysteresis."},
+        {1, 0, "windyHysteresis", "300", "Please enter a Windy Hysteresis between 0 and 255."},
+        {0, 128, "windyHysteresis", "128", "Please enter a Windy Hysteresis between 0 and 127."},
+        {1, 0, "windyThreshold", "-5", "Please enter a Windy Threshold between 0 and 32767."},
+        {0, 1, "windExceedance", "300", "Please enter a Wind Excd. Level between 0 and 255."},
+        {1, 0, "windScale", "300", "Please enter a Wind Scale above 0 and below 256."},
+        {1, 0, "windScale", "0", "Please enter a Wind Scale above 0 and below 256."},
+        {1, 0, "windScale", "-2", "Please enter a Wind Scale above 0 and below 256."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.text);
+        AdvancedSheet s(LogSetup(WindBlock(LogBlock("WIND"))
+                                     .Byte(MeasurementSetupFields::kWindScale, c.scaleWhole)
+                                     .Byte(MeasurementSetupFields::kWindScale + 1, c.scaleFraction)));
+        QWidget* wind = s.Inner("Wind/Tach");
+        const std::vector<uint8_t> before = BlockBytes(s.Block());
+        ScriptedPrompter prompter;
+        prompter.Expect(c.message, platform::IDOK);
+        Retype(wind, c.field, c.text);
+        LoseFocus(Control(wind, c.field));
+        EXPECT_EQ(prompter.Boxes().size(), 1u);
+        EXPECT_EQ(prompter.LastText(), c.message);
+        // Leaving the page and saving meet the same mistake: no further
+        // message, and nothing stored.
+        s.sheet.sheet.setCurrentIndex(0);
+        EXPECT_FALSE(s.sheet.sheet.SaveAll());
+        EXPECT_EQ(prompter.Boxes().size(), 1u);
+        EXPECT_EQ(BlockBytes(s.Block()), before);
+    }
+}
+
+TEST(SetupEditorAdvancedPagesTest, ReloadsKeepEveryEditNotYetSaved)
+{
+    // A new scale and the enable box write at once and show the block anew;
+    // the units, written only by Save, stay as typed and are stored.
+    for (const char* change : {"windScale", "windTachEnable"}) {
+        SCOPED_TRACE(change);
+        AdvancedSheet s(SsaSetup(WindBlock(SsaBlock("UNITS"))));
+        QWidget* wind = s.Inner("Wind/Tach");
+        Retype(wind, "windUnits", "KMH");
+        if (QString(change) == "windScale") {
+            Retype(wind, "windScale", "2");
+            LoseFocus(Control(wind, "windScale"));
+            EXPECT_EQ(Text(wind, "windyThreshold"), "20");
+        } else {
+            Control<QCheckBox>(wind, change)->click();
+            Control<QCheckBox>(wind, change)->click();
+        }
+        EXPECT_EQ(Text(wind, "windUnits"), "KMH");
+        const std::vector<uint8_t> saved = s.Saved();
+        EXPECT_EQ(std::string(saved.begin() + MeasurementSetupFields::kWindUnits,
+                              saved.begin() + MeasurementSetupFields::kWindUnits + 4),
+                  "KMH ");
     }
 }
 

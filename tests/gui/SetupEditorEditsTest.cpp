@@ -245,19 +245,27 @@ TEST(SetupEditorEditsTest, MonthEditCompletesNamesAndSetMonthClamps)
 
 TEST(SetupEditorEditsTest, PastedAndDroppedTextMeetsTheKeystrokeRules)
 {
-    // Only '0' to '9' are digits; pasted and dropped text goes through the
-    // same test, character by character, as typed text.
+    // Only '0' to '9' are digits. Typed keys are tested one by one: a refused
+    // key is left out and the rest stay. A pasted or dropped text goes through
+    // the same test, character by character, but is taken whole or not at
+    // all, so that "1,5" never becomes 15; line ends are no part of it.
     const struct {
         const char* what;
         const char* text;
-        const char* range;  // into a 0..59 field
-        const char* percent;  // into a 0.00..100.00 field
+        const char* range;    // typed into a 0..59 field
+        const char* percent;  // typed into a 0.00..100.00 field
+        const char* pastedRange;
+        const char* pastedPercent;
+        int pastedBeeps;  // of both fields: one for each refused text
     } cases[] = {
-        {"sign and letter", "-7x", "7", "7"},
-        {"exponent", "1e9", "19", "19"},
-        {"superscript", "1\u00b2", "1", "1"},
-        {"fraction sign", "5\u00bd", "5", "5"},
-        {"line break", "12\n", "12", "12"},
+        {"sign and letter", "-7x", "7", "7", "", "", 2},
+        {"exponent", "1e9", "19", "19", "", "", 2},
+        {"superscript", "1\u00b2", "1", "1", "", "", 2},
+        {"fraction sign", "5\u00bd", "5", "5", "", "", 2},
+        {"decimal comma", "1,5", "15", "15", "", "", 2},
+        {"line break", "12\n", "12", "12", "12", "12", 0},
+        {"number", "42", "42", "42", "42", "42", 0},
+        {"decimals", "12.75", "12", "12.75", "", "12.75", 1},
     };
     enum Way { Typed, Keys, Menu, Drop };
     for (const auto& c : cases) {
@@ -267,6 +275,7 @@ TEST(SetupEditorEditsTest, PastedAndDroppedTextMeetsTheKeystrokeRules)
             minutes.setMaxLength(2);
             FloatEdit percent;
             percent.SetRange(0.0f, 100.0f, 2);
+            BeepCounter beeps;
             for (FilteredEdit* edit : std::initializer_list<FilteredEdit*>{&minutes, &percent}) {
                 const QString text = QString::fromUtf8(c.text);
                 QApplication::clipboard()->setText(text);
@@ -301,8 +310,14 @@ TEST(SetupEditorEditsTest, PastedAndDroppedTextMeetsTheKeystrokeRules)
                 }
                 }
             }
-            EXPECT_EQ(minutes.text(), c.range) << c.what << ' ' << way;
-            EXPECT_EQ(percent.text(), c.percent) << c.what << ' ' << way;
+            if (way == Typed) {
+                EXPECT_EQ(minutes.text(), c.range) << c.what;
+                EXPECT_EQ(percent.text(), c.percent) << c.what;
+            } else {
+                EXPECT_EQ(minutes.text(), c.pastedRange) << c.what << ' ' << way;
+                EXPECT_EQ(percent.text(), c.pastedPercent) << c.what << ' ' << way;
+                EXPECT_EQ(beeps.beeps, c.pastedBeeps) << c.what << ' ' << way;
+            }
         }
     }
 }

@@ -95,12 +95,15 @@ TEST(SetupEditorLogPagesTest, TwaPageReplacesOddValuesAndStoresTheSetterRules)
     EXPECT_EQ(Selection(page, "exchangeRate"), -1);
     EXPECT_EQ(Selection(page, "overallExchangeRate"), 2);
 
-    Retype(page, "criterionTime", "99");  // the field takes it, the setup does not
+    // The setup keeps 0 to 98 hours: the field takes no more.
+    Retype(page, "criterionTime", "99");
+    EXPECT_EQ(Text(page, "criterionTime"), "9");
+    Retype(page, "criterionTime", "98");
     Retype(page, "threshold", "");
     LoseFocus(Control(page, "threshold"));
     EXPECT_EQ(Text(page, "threshold"), "0");
     s.sheet.SaveAll();
-    EXPECT_EQ(LogBytes(*log)[83], 8);
+    EXPECT_EQ(LogBytes(*log)[83], 98);
     EXPECT_EQ(LogBytes(*log)[75], 0);
     EXPECT_EQ(LogBytes(*log)[74], 4);  // a valid code the list does not show stays
     EXPECT_EQ(LogBytes(*log)[77], 2);

@@ -13,25 +13,19 @@
 #include "PageBitmaps.h"
 #include "PageControls.h"
 #include "PropPageSysTime.h"
+#include "ScriptedPrompter.h"
 #include "SetupEditorTestSupport.h"
 #include "SystemSetupFields.h"
 
 using namespace setupedittest;
 using Id = PropSheetSetup::PageId;
+using testsupport::ScriptedPrompter;
 
 namespace {
 
 SetupBlockBuilder SysBlock()
 {
     return SetupBlockBuilder(226);
-}
-
-std::unique_ptr<SetupRec> SysSetup(const SetupBlockBuilder& block)
-{
-    auto record = std::make_unique<SetupRec>();
-    record->SetType(1);
-    record->LoadSYSSetup(block.Bytes().data(), block.Bytes().size());
-    return record;
 }
 
 std::vector<uint8_t> SysBytes(const SetupRec& record)
@@ -142,6 +136,26 @@ TEST(SetupEditorSystemPagesTest, CalibPageAutoCheckRuleAndStoredFields)
     EXPECT_FLOAT_EQ(sys.record->GetParam207(), 31.5f);
     EXPECT_NEAR(sys.record->GetSYSSetup()->GetEuScaleFactor(), 2000.0, 2000.0 * 0.002);
     EXPECT_EQ(bytes[SystemSetupFields::kCalibratorLevel], 94);
+}
+
+TEST(SetupEditorSystemPagesTest, CalibPageRefusesAScaleFactorOfZeroOnLeavingIt)
+{
+    // The factor's setter stores no factor that is not above 0: the page
+    // says so once, keeps the field focused, and the save stores nothing.
+    for (const char* typed : {"0", "0.0", ""}) {
+        SCOPED_TRACE(typed);
+        SystemSheet sys(SysBlock());
+        SetupPage* page = sys.Open(Id::SysCalib);
+        const std::vector<uint8_t> before = SysBytes(*sys.record);
+        ScriptedPrompter prompter;
+        prompter.Expect("Please enter a Scale Factor between 1u and 1M.", platform::IDOK);
+        Retype(page, "scaleFactor", typed);
+        LoseFocus(Control(page, "scaleFactor"));
+        EXPECT_EQ(prompter.Boxes().size(), 1u);
+        EXPECT_FALSE(sys.s.sheet.SaveAll());
+        EXPECT_EQ(prompter.Boxes().size(), 1u);
+        EXPECT_EQ(SysBytes(*sys.record), before);
+    }
 }
 
 TEST(SetupEditorSystemPagesTest, CalibPageMicPickAndTransducerRule)

@@ -139,6 +139,14 @@ inline std::vector<uint8_t> BlockBytes(const SetupObject* setup)
     return {block, block + setup->BlockSize()};
 }
 
+inline std::unique_ptr<SetupRec> SysSetup(const SetupBlockBuilder& block)
+{
+    auto record = std::make_unique<SetupRec>();
+    record->SetType(1);
+    record->LoadSYSSetup(block.Bytes().data(), block.Bytes().size());
+    return record;
+}
+
 // A record of a type without a setup object (2, 3, 11 ...) or the system.
 inline std::unique_ptr<SetupRec> BareSetup(int type)
 {
@@ -151,6 +159,12 @@ inline std::vector<uint8_t> LogBytes(const SetupRec& record)
 {
     const uint8_t* block = record.GetLOGSetup()->GetSetupBlock();
     return {block, block + 219};
+}
+
+// The system block of a system record, else the LOG block.
+inline std::vector<uint8_t> SetupBytes(const SetupRec& record)
+{
+    return record.GetSYSSetup() ? BlockBytes(record.GetSYSSetup()) : LogBytes(record);
 }
 
 // The sheet as the Setup view makes it: shown, the blank page taken off.

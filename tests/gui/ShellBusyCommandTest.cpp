@@ -21,6 +21,8 @@
 #include "MeasListCtrl.h"
 #include "PropPageDownload.h"
 #include "QtPlatform.h"
+#include "SetupBlockBuilder.h"
+#include "SetupListCtrl.h"
 #include "ShellSetupSimSupport.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +31,7 @@ namespace {
 
 
 // What the user does while the command waits.
-enum class Poke { TypeFilter, SetupViewButton };
+enum class Poke { TypeFilter, SetupViewButton, Shortcut };
 
 class BusyCommandTest : public ::testing::Test, protected shelltest::SenderHolder, protected shelltest::SimShell {
 protected:
@@ -85,6 +87,13 @@ protected:
         timer->start();
     }
 
+    // The window has the keyboard, as the user's window does.
+    void ActivateFrame()
+    {
+        f.Frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Frame()));
+    }
+
     QWidget* ToolButton(int id)
     {
         for (QAction* action : f.Frame().ActionsOf(id))
@@ -102,6 +111,15 @@ protected:
             QComboBox* combo = view->GetTypeCombo();
             combo->setFocus();
             QTest::keyClick(combo, Qt::Key_Up);
+        } else if (poke == Poke::Shortcut) {
+            // Ctrl+O: no file dialog may come (the scripted prompter fails
+            // one). The user brings the main window to the front first (a
+            // progress window may have had the keyboard).
+            shortcutCommandEnabled = f.Frame().UpdateCommand(cmd::OpenSetupFile).enabled;
+            f.Frame().activateWindow();
+            shortcutWindowActive = QTest::qWaitForWindowActive(&f.Frame());
+            QWidget* focus = f.Frame().focusWidget();
+            QTest::keyClick(focus ? focus : &f.Frame(), Qt::Key_O, Qt::ControlModifier);
         } else {
             QTest::mouseClick(ToolButton(cmd::SetupView), Qt::LeftButton);
         }
@@ -111,12 +129,15 @@ protected:
     {
         f.profile.WriteProfileInt("Download", "Type", CMeasView::kAllBinary);
         ASSERT_TRUE(f.Start());
+        ActivateFrame();
         ASSERT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
         QTest::mouseClick(ToolButton(cmd::DownloadView), Qt::LeftButton);
         ASSERT_NE(f.Doc().GetMeasView(), nullptr);
     }
 
     fs::path dir;
+    bool shortcutCommandEnabled = true;
+    bool shortcutWindowActive = true;
     bool poked = false;
     bool busyAtPoke = false;
     bool frameEnabledAtPoke = false;
@@ -150,6 +171,7 @@ TEST_P(BusyDownloadTest, AClickBetweenTwoMeasurementsOfADownloadIsIgnored)
 
     ASSERT_TRUE(poked);
     EXPECT_TRUE(busyAtPoke);
+    EXPECT_TRUE(shortcutWindowActive);
     EXPECT_TRUE(frameEnabledAtPoke);  // no progress window was up: the click reached the window
     EXPECT_FALSE(f.Frame().IsBusy());
     ASSERT_TRUE(alive);
@@ -166,12 +188,14 @@ TEST_P(BusyDownloadTest, AClickDuringTheDirectoryWalkIsIgnored)
 {
     f.profile.WriteProfileInt("Download", "Type", CMeasView::kAllBinary);
     ASSERT_TRUE(f.Start());
+    ActivateFrame();
     ASSERT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
     WhenReady([this] { return Count("&F101") >= 2 && f.Doc().GetMeasView(); }, [this] { Do(GetParam().poke); });
     QTest::mouseClick(ToolButton(cmd::DownloadView), Qt::LeftButton);
 
     ASSERT_TRUE(poked);
     EXPECT_TRUE(busyAtPoke);
+    EXPECT_TRUE(shortcutWindowActive);
     CMeasView* view = f.Doc().GetMeasView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetTypeFilter(), CMeasView::kAllBinary);
@@ -182,8 +206,68 @@ TEST_P(BusyDownloadTest, AClickDuringTheDirectoryWalkIsIgnored)
 
 INSTANTIATE_TEST_SUITE_P(Pokes, BusyDownloadTest,
                          ::testing::Values(PokeCase{"TypeFilter", Poke::TypeFilter},
-                                           PokeCase{"SetupView", Poke::SetupViewButton}),
+                                           PokeCase{"SetupView", Poke::SetupViewButton},
+                                           PokeCase{"Shortcut", Poke::Shortcut}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// While Get Setups walks the instrument's setup directory, the shortcut of
+// an available command is refused as a click is: no file dialog comes, and
+// every setup arrives.
+TEST_F(BusyCommandTest, AShortcutDuringTheSetupDirectoryWalkIsRefused)
+{
+    for (const char* name : {"ONE", "TWO", "THREE"}) {
+        sim::SimSetup setup;
+        setup.name = std::string(name) + ".LOG";
+        const std::vector<uint8_t> block = testsupport::SetupBlockBuilder(219).Version(3).Name(name).Mode(2).Bytes();
+        setup.block.assign(block.begin(), block.end());
+        setup.block.resize(513, '\0');
+        setups.setups.push_back(setup);
+    }
+    ASSERT_TRUE(f.Start());
+    ActivateFrame();
+    ASSERT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
+    auto setupReads = [this] {
+        int n = 0;
+        for (const std::string& c : sim.Commands())
+            n += c.rfind("&I4,", 0) == 0;
+        return n;
+    };
+    WhenReady([setupReads] { return setupReads() >= 1; }, [this] { Do(Poke::Shortcut); });
+    QTest::mouseClick(ToolButton(cmd::GetSetups), Qt::LeftButton);
+
+    ASSERT_TRUE(poked);
+    EXPECT_TRUE(busyAtPoke);
+    EXPECT_TRUE(shortcutCommandEnabled);
+    EXPECT_TRUE(shortcutWindowActive);
+    EXPECT_FALSE(f.Frame().IsBusy());
+    EXPECT_EQ(setupReads(), 3);
+    EXPECT_EQ(f.Doc().GetSdiView()->GetSetupList()->GetCount(), 4);  // the system setup and the three
+}
+
+// A shortcut pressed while a setup is stored, whose command is available in
+// the Setup view, is refused: no file dialog comes between the store's
+// exchanges, and the store reports its own result.
+TEST_F(BusyCommandTest, AShortcutDuringAStoreIsRefused)
+{
+    j57.revision = "3.70";
+    ASSERT_TRUE(f.Start());
+    ActivateFrame();
+    ASSERT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
+    f.Doc().GetSdiView()->SelectSetup(0);  // the system setup, stored without a name dialog
+    f.Frame().UpdateCommandUI();           // as the idle update does
+    sim.ClearTranscript();
+    WhenReady([this] { return Count("R3,1") >= 1; }, [this] { Do(Poke::Shortcut); });
+    f.prompter.Expect("System setup uploaded successfully", platform::IDOK);
+    QTest::mouseClick(ToolButton(cmd::SaveSetupToJ57), Qt::LeftButton);
+
+    ASSERT_TRUE(poked);
+    EXPECT_TRUE(busyAtPoke);
+    EXPECT_TRUE(shortcutCommandEnabled);
+    EXPECT_TRUE(shortcutWindowActive);
+    EXPECT_TRUE(frameEnabledAtPoke);  // the key reached the window
+    EXPECT_EQ(setups.system[0], 5);
+    EXPECT_EQ(f.prompter.Pending(), 0u);
+}
 
 // A menu opened while a setup is stored would put its questions between the
 // store's exchanges: the menu does not open, nothing is asked, and the store

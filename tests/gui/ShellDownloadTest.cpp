@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,11 +19,15 @@
 #include "CommandIds.h"
 #include "DownloadFileBuilder.h"
 #include "DownloadOptionsDialog.h"
+#include "FileRecordCounter.h"
 #include "Files.h"
+#include "LongNames.h"
+#include "Translator.h"
 #include "DownloadProgressDialog.h"
 #include "GFTiming.h"
 #include "GFXmodem.h"
 #include "J57Instrument.h"
+#include "J57Measurement.h"
 #include "J57Setups.h"
 #include "J57Sim.h"
 #include "J57Xmodem.h"
@@ -285,6 +290,65 @@ TEST_F(DownloadTest, CancelInTheProgressWindowStopsWithoutAFile)
     EXPECT_TRUE(f.Frame().isEnabled());
 }
 
+// A transfer that ends with a lone EOT is kept only when the measurement is
+// whole, whatever size the instrument announced (its replies lost or not):
+// the file on disk, the list's mark, the page's status and the message.
+TEST_F(DownloadTest, ALoneEotKeepsOnlyAWholeMeasurement)
+{
+    // Every case waits out the repeats of its lone EOT: shorter waits for
+    // an answer, as the link tests have them.
+    comm::ScopedTimeScale shortWaits(shelltest::kSimPauseScale, 0.25);
+    constexpr int kLog = 2, kEnv = 3, kRta = 4;
+    const struct {
+        const char* name;
+        int mode;
+        size_t bytes;
+        const char* application;  // what R180 answers, or null: the reply is lost
+        const char* size;         // what R182 answers, or null: the reply is lost
+        int eotBeforeBlock;       // a noise EOT, then silence that swallows our NAK
+        double silenceSeconds;
+        int endAfterBlocks;
+        bool kept;
+    } cases[] = {
+        {"ENV, size not known", kEnv, 6000, "ENV", "6000", 3, 2.0, -1, true},
+        {"LOG, R180 reply lost", kLog, 6000, nullptr, "2672", 3, 2.0, -1, true},
+        {"LOG, R182 reply lost", kLog, 6000, "LOG", nullptr, 40, 2.0, -1, true},
+        {"RTA file while the instrument reports LOG", kRta, 706, "LOG", "0", -1, 0, -1, true},
+        {"ENV, silence longer than every NAK", kEnv, 6000, "ENV", "6000", 3, 4.0, -1, false},
+        {"ENV, the last blocks never sent", kEnv, 6000, "ENV", "6000", -1, 0, 44, false},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        for (int wait = 0; wait < 200 && sim.InSession(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_FALSE(sim.InSession()) << c.name;
+        const std::string payload = fixtures::BuildJ57Measurement(c.mode, c.bytes).bytes;
+        j57.files[0].payload = payload;
+        sender = sim::XmodemSender();
+        sender.singleEot = true;
+        sender.loneEotBeforeBlock = c.eotBeforeBlock;
+        sender.noiseSilenceMs = static_cast<int>(comm::AnswerMs(c.silenceSeconds));
+        sender.endAfterBlocks = c.endAfterBlocks;
+        j57.application = c.application ? c.application : "";
+        j57.applicationLost = !c.application;
+        j57.expectedSize = c.size ? c.size : "";
+        j57.expectedSizeLost = !c.size;
+        if (!c.kept)
+            f.prompter.Expect("An error occurred while communicating with the J57 (Timeout Error)", platform::IDOK);
+        const std::string name = "case" + std::to_string(++number) + ".slmdl";
+        Download({0}, name);
+        if (c.kept) {
+            EXPECT_TRUE(Read(dir / name) == "@Main Street\r\n@windy\r\n@\r\n" + Padded(payload)) << c.name;
+        } else {
+            EXPECT_FALSE(fs::exists(dir / name)) << c.name;
+        }
+        EXPECT_EQ(Marked(0), c.kept) << c.name;
+        EXPECT_EQ(page->GetStatus(), c.kept ? "Download Complete" : "") << c.name;
+        EXPECT_EQ(f.prompter.Pending(), 0u) << c.name;
+        EXPECT_EQ(TempFiles(), 0u) << c.name;
+    }
+}
+
 TEST_F(DownloadTest, AFailedRecallShowsTheInstrumentsMessage)
 {
     sim.On("&F102", [](const std::string&) { return std::optional<std::string>("\x07Memory busy"); });
@@ -417,6 +481,52 @@ TEST_F(DownloadTest, NoReportAndNoViewerWhenNothingWasDownloaded)
     EXPECT_TRUE(opener.opened.empty());
 }
 
+// A measurement downloaded whole whose chosen reports write nothing: its
+// file will not load, or it holds none of the records they report. No
+// report file is made, the one of an earlier run keeps its bytes and no
+// viewer opens.
+TEST_F(DownloadTest, NoReportFileWhenNoChosenReportFindsData)
+{
+    fixtures::HeaderSpec oldFirmware;
+    oldFirmware.modeLine = "LOG";
+    oldFirmware.firmware = "0.9";
+    fixtures::HeaderSpec logging;
+    logging.modeLine = "LOG";
+    const auto settingsOnly = [](fixtures::DownloadFileBuilder& file) {
+        file.Record('M', fixtures::BodyBuilder().Text("MODE", SetupBlock::kMode).U8(2).PadTo(400));
+    };
+    const auto damaged = [settingsOnly](fixtures::DownloadFileBuilder& file) {
+        settingsOnly(file);
+        file.Record('S', fixtures::BodyBuilder().PadTo(226)).Byte('C').Byte(0xFF).Byte(0xFF);
+    };
+    struct Case {
+        const char* what;
+        fixtures::HeaderSpec header;
+        std::function<void(fixtures::DownloadFileBuilder&)> records;
+        bool trailer;
+    } cases[] = {
+        {"firmware below 1.0", oldFirmware, settingsOnly, true},
+        {"a record cut short", logging, damaged, false},
+        {"no system or calibration record", logging, settingsOnly, true},
+    };
+    const std::string earlier = "J57 System Settings of an earlier download\r\n";
+    for (const Case& c : cases) {
+        fixtures::DownloadFileBuilder file;
+        file.Header(c.header).Q(5, "Quarry");
+        c.records(file);
+        if (c.trailer)
+            file.J57Trailer("09Mar2003", "14:05:30", "0.0").End();
+        j57.files[1].payload = file.Bytes();
+        Write(dir / "site.txt", earlier);
+        DownloadLoggingReports(f, view, [this] { Download({1}, "site.slmdl"); });
+        EXPECT_TRUE(fs::exists(dir / "site.slmdl")) << c.what;
+        EXPECT_EQ(Read(dir / "site.txt"), earlier) << c.what;
+        EXPECT_TRUE(opener.opened.empty()) << c.what;
+        EXPECT_EQ(TempFiles(), 0u) << c.what;
+        fs::remove(dir / "site.slmdl");
+    }
+}
+
 TEST_F(DownloadTest, TextsOfThePageGoIntoTheFileAsTheInstrumentWritesThem)
 {
     // The folder name is UTF-8 like every path; the location is written in
@@ -491,6 +601,58 @@ TEST_F(LostPortTest, InPlaceOfAReply)
         return std::optional<std::string>();
     });
     ExpectLostAndNothingLeft({2, 3});
+}
+
+}  // namespace
+
+namespace {
+
+// The download file is translated after it is written: a path the
+// translator can open (up to 255 bytes) is written and opens again; a longer
+// one is refused, with the limit, before the instrument is asked for
+// anything.
+TEST_F(DownloadTest, APathTheTranslatorCannotOpenIsRefusedBeforeAnythingIsSent)
+{
+    for (auto& file : j57.files)
+        file.payload = LoggingFile();
+    const std::string deep = testsupport::NameOfBytes(120, testsupport::kChineseLetter, "");
+    fs::create_directories(dir / deep);
+    const size_t kLimit = TranslatorCodes::kPathMax;
+    for (const std::string& folder : {std::string(), deep}) {
+        const size_t prefix = (folder.empty() ? dir : dir / folder).string().size() + 1;
+        struct Case {
+            std::string name;
+            bool fits;
+        };
+        const std::vector<Case> cases = {
+            {testsupport::NameOfBytes(kLimit - prefix, testsupport::kAsciiLetter, ".slmdl"), true},
+            {testsupport::NameOfBytes(kLimit - prefix, testsupport::kChineseLetter, ".slmdl"), true},
+            {testsupport::NameOfBytes(kLimit - prefix + 1, testsupport::kChineseLetter, ".slmdl"), false},
+            {testsupport::NameOfBytes(240, testsupport::kAsciiLetter, ".slmdl"), false},
+            {testsupport::NameOfBytes(248, testsupport::kChineseLetter, ".slmdl"), false},
+            {testsupport::NameOfBytes(255, testsupport::kChineseLetter, ".slmdl"), false},
+        };
+        for (const Case& c : cases) {
+            const fs::path path = (folder.empty() ? dir : dir / folder) / c.name;
+            SCOPED_TRACE(std::to_string(path.string().size()) + " bytes");
+            sim.ClearTranscript();
+            if (!c.fits)
+                f.prompter.Expect("The path of the download file is too long:\n" + path.string() +
+                                      "\nThe translator opens paths of at most 255 bytes",
+                                  platform::IDOK);
+            Download({1}, (folder.empty() ? fs::path(c.name) : fs::path(folder) / c.name).string());
+            EXPECT_EQ(f.prompter.Pending(), 0u);
+            EXPECT_EQ(fs::exists(path), c.fits);
+            if (c.fits)
+                EXPECT_GE(CountFileRecords(path.string()).status, 0);
+            else
+                for (const std::string& command : sim.Commands())  // no recall, no transfer
+                    EXPECT_TRUE(command.rfind("F", 0) != 0 && command.rfind("&F", 0) != 0 &&
+                                command.rfind("X", 0) != 0)
+                        << command;
+            EXPECT_EQ(TempFiles(), 0u);
+        }
+    }
 }
 
 }  // namespace

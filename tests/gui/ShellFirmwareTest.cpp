@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -12,8 +13,10 @@
 #include <set>
 #include <unistd.h>
 
+#include "CSdiView.h"
 #include "FirmwareFile.h"
 #include "FirmwareUpdateDialog.h"
+#include "FirmwareUpdater.h"
 #include "J57Loader.h"
 #include "ShellSetupSimSupport.h"
 
@@ -72,6 +75,35 @@ protected:
         timer.start(10);
     }
 
+    // Upgrade Firmware in the File menu, the file picked with Browse, and
+    // Start. The instrument holds no data: nothing is asked before.
+    void UpgradeFromTheMenu()
+    {
+        f.prompter.ExpectFile((folder / "j57-0571234.cvk").string());
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* firmware = qobject_cast<FirmwareUpdateDialog*>(QApplication::activeModalWidget());
+            if (!firmware || !handled.insert(firmware).second)
+                return;
+            firmwareShown = true;
+            QTest::mouseClick(firmware->findChild<QPushButton*>("browseButton"), Qt::LeftButton);
+            QTest::mouseClick(firmware->findChild<QPushButton*>("startButton"), Qt::LeftButton);
+            if (firmware->isVisible())
+                QTest::mouseClick(firmware->findChild<QPushButton*>("cancelButton"), Qt::LeftButton);
+        });
+        timer.start(10);
+        EXPECT_TRUE(shelltest::ClickMenuEntry(f.Frame(), "&File", "&Upgrade Firmware..."));
+        timer.stop();
+        EXPECT_TRUE(firmwareShown);
+        EXPECT_TRUE(loader.rebooted);
+    }
+
+    QString SystemPageRevision()
+    {
+        f.Doc().GetSdiView()->SelectSetup(0);
+        auto* revision = f.Frame().findChild<QLabel*>("revision");
+        return revision ? revision->text() : QString("(no System page)");
+    }
+
     sim::J57Loader loader;
     QTimer timer;
     std::vector<uint8_t> rom = std::vector<uint8_t>(kBlocks * kBlock);
@@ -87,6 +119,7 @@ TEST_F(ShellFirmwareTest, UpgradeFromTheCommandLineConnectsPurgesUpgradesAndEnds
     f.prompter.Expect("WARNING: Instrument has data.  Purge all data and continue?", platform::IDOK);
     DriveDialogs();
     // Failure: the program ends without entering its message loop.
+    f.prompter.Expect("The J57 now reports firmware revision", platform::IDOK);
     EXPECT_FALSE(f.Start({"-upgrade", folder.string()}));
 
     EXPECT_TRUE(f.Doc().IsConnected());
@@ -99,6 +132,49 @@ TEST_F(ShellFirmwareTest, UpgradeFromTheCommandLineConnectsPurgesUpgradesAndEnds
     EXPECT_EQ(loader.version, "1.234");
     EXPECT_TRUE(ImageArrived());
     EXPECT_TRUE(loader.rebooted);
+}
+
+// The instrument restarts on firmware of another revision: the end of the
+// upgrade names it, the System page shows it, and the next store writes the
+// block layout of that revision (4 for 3.117, where 3.111 took 3).
+TEST_F(ShellFirmwareTest, AfterTheUpgradeTheNewRevisionIsShownAndStoresUseIt)
+{
+    j57.revision = "3.111";
+    loader.onRestart = [this] { j57.revision = "3.117"; };
+    ASSERT_TRUE(f.Start());
+    ASSERT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
+    EXPECT_EQ(SystemPageRevision(), "3.111");
+    f.prompter.Expect("The firmware upgrade is complete.\nThe J57 now reports firmware revision 3.117.",
+                      platform::IDOK);
+    UpgradeFromTheMenu();
+    EXPECT_EQ(SystemPageRevision(), "3.117");
+
+    f.Frame().UpdateCommandUI();
+    f.prompter.Expect("System setup uploaded successfully", platform::IDOK);
+    shelltest::ClickToolbarButton(f.Frame(), cmd::SaveSetupToJ57);
+    EXPECT_EQ(setups.system[0], 4);
+    EXPECT_EQ(f.prompter.Pending(), 0u);
+}
+
+// An instrument that does not give its revision after the restart: the end
+// of the upgrade says so, and stores are refused until it is known, as for a
+// revision lost at connect.
+TEST_F(ShellFirmwareTest, WithoutTheNewRevisionStoresAreRefused)
+{
+    j57.revision = "3.111";
+    loader.onRestart = [this] { sim.SilenceNext(FirmwareUpdater::kRevisionTries); };
+    ASSERT_TRUE(f.Start());
+    ASSERT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
+    f.prompter.Expect("did not report its firmware revision", platform::IDOK);
+    UpgradeFromTheMenu();
+
+    f.Doc().GetSdiView()->SelectSetup(0);
+    f.Frame().UpdateCommandUI();
+    sim.ClearTranscript();
+    f.prompter.Expect(CSdiDoc::kFirmwareUnknownText, platform::IDOK);
+    shelltest::ClickToolbarButton(f.Frame(), cmd::SaveSetupToJ57);
+    EXPECT_EQ(setups.system[0], 0);
+    EXPECT_EQ(f.prompter.Pending(), 0u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QTest>
 #include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
@@ -18,6 +19,7 @@
 #include "CSdiView.h"
 #include "CommandIds.h"
 #include "Files.h"
+#include "MenuTable.h"
 #include "PropSheetSetup.h"
 #include "ShellTestSupport.h"
 
@@ -39,6 +41,38 @@ protected:
     ShellFixture f;
     int libraryVersion = 323;
 };
+
+// Each entry of the main menu, pointed at in its open menu, shows its
+// prompt in the status bar, greyed or not; a command with a toolbar button
+// shows the same prompt as its button.
+TEST_F(FrameTest, MenuEntriesShowTheirPromptInTheStatusBar)
+{
+    auto* toolBar = f.Frame().findChild<QToolBar*>("toolBar");
+    int pointed = 0;
+    for (const MenuItemDef& item : MainMenuItems()) {
+        QMenu* menu = f.Frame().GetMenu(item.menu);
+        ASSERT_NE(menu, nullptr) << item.menu;
+        QAction* entry = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == item.text)
+                entry = action;
+        if (!entry)
+            continue;  // Run and Stop Instrument leave the menu at start-up
+        f.Frame().statusBar()->showMessage("Ready");
+        QMenuBar* bar = f.Frame().menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(menu->isVisible()) << item.menu;
+        QTest::mouseMove(menu, menu->actionGeometry(entry).center());
+        const QString prompt = f.Frame().statusBar()->currentMessage();
+        menu->hide();
+        ++pointed;
+        EXPECT_FALSE(prompt.isEmpty() || prompt == "Ready") << item.text;
+        for (QAction* button : f.Frame().ActionsOf(item.id))
+            if (toolBar->actions().contains(button))
+                EXPECT_EQ(prompt, button->statusTip()) << item.text;
+    }
+    EXPECT_GT(pointed, 0);
+}
 
 TEST_F(FrameTest, MenusHoldEveryItemOfTheProgram)
 {

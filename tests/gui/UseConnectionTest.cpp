@@ -17,7 +17,9 @@
 
 #include "CommandIds.h"
 #include "ConnectDialog.h"
+#include "Clock.h"
 #include "GFSerial.h"
+#include "QtPlatform.h"
 #include "ShellSetupSimSupport.h"
 
 namespace {
@@ -33,7 +35,12 @@ int RefuseWithPermissionDenied(const char*, int)
 class UseConnectionTest : public ::testing::Test, protected shelltest::SimShell {
 protected:
     void SetUp() override { ASSERT_TRUE(f.Start()); }
-    void TearDown() override { comm::SetOpenFunction(nullptr); }
+    void TearDown() override
+    {
+        comm::SetOpenFunction(nullptr);
+        platform::SetPumpHook({});
+        platform::WaitCursor::SetHook({});
+    }
 
     void ClickToolbar(int id) { shelltest::ClickToolbarButton(f.Frame(), id); }
 
@@ -89,6 +96,22 @@ TEST_F(UseConnectionTest, APortThatWillNotOpenNamesItsDeviceAndTheReason)
     fs::remove(device);
 }
 
+// Another program (another Tessavo, a terminal) holds the instrument's
+// port: the connect is refused with the reason, and nothing is sent on the
+// port, so the other program's exchange is left alone.
+TEST_F(UseConnectionTest, APortHeldByAnotherProgramIsRefusedAndNothingIsSent)
+{
+    const std::unique_ptr<comm::GFComPort> other = comm::CreateComPort(sim.SlavePath());
+    ASSERT_EQ(other->Error(), comm::GF_OK);
+    ConnectThroughToolbar(0);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(status.contains(QString::fromStdString("COM1 (" + sim.SlavePath() +
+                                                       "): the port is in use by another program.")))
+        << status.toStdString();
+    EXPECT_FALSE(f.Doc().IsConnected());
+    EXPECT_EQ(sim.Received(), "");
+}
+
 // Not connected, connected with the instrument's model, serial and port, an
 // instrument that stopped answering, and the connection dropped by a failed
 // connect.
@@ -108,6 +131,65 @@ TEST_F(UseConnectionTest, TheStatusBarShowsTheConnection)
     ConnectThroughToolbar(2);
     EXPECT_FALSE(f.Doc().IsConnected());
     EXPECT_EQ(Pane(), "Not Connected");
+}
+
+// While the instrument has not answered yet the pane says that a connection
+// is being tried; it says "Connected" once the instrument has answered.
+TEST_F(UseConnectionTest, TheStatusBarSaysConnectingUntilTheInstrumentAnswers)
+{
+    // The waits of the connect let the window run, as in the program.
+    platform::InstallQtPump();
+    std::vector<QString> seen{Pane()};
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [this, &seen] {
+        if (seen.back() != Pane())
+            seen.push_back(Pane());
+    });
+    watch.start(5);
+    sim.DelayNext(400);  // the instrument's first answer comes late
+    ConnectThroughToolbar(0);
+    watch.stop();
+    ASSERT_TRUE(f.Doc().IsConnected());
+    if (seen.back() != Pane())
+        seen.push_back(Pane());
+    EXPECT_EQ(seen, (std::vector<QString>{"Not Connected", QString("Connecting to COM1") + QChar(0x2026),
+                                          "Connected: J57 serial S0571234 on COM1"}));
+}
+
+// A failed attempt with a long status text (a port the user may not open,
+// with its hint) moves none of the dialog's controls: the next attempt's
+// Connect button is where the first one was.
+TEST_F(UseConnectionTest, TheConnectDialogsControlsKeepTheirPlaces)
+{
+    const fs::path device = fs::temp_directory_path() / ("j57place" + std::to_string(::getpid()));
+    std::ofstream(device) << "";
+    f.profile.WriteProfileString("Ports", "COM2", device.string());
+    comm::SetOpenFunction(RefuseWithPermissionDenied);
+    std::vector<QPoint> before, after;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ConnectDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto places = [dialog] {
+            std::vector<QPoint> at;
+            for (const char* name : {"connectButton", "closeButton"})
+                at.push_back(dialog->findChild<QPushButton*>(name)->mapTo(dialog, QPoint()));
+            for (const char* name : {"portCombo", "baudCombo"})
+                at.push_back(dialog->findChild<QComboBox*>(name)->mapTo(dialog, QPoint()));
+            at.push_back(dialog->pos());
+            return at;
+        };
+        dialog->findChild<QComboBox*>("portCombo")->setCurrentIndex(1);
+        before = places();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("connectButton"), Qt::LeftButton);
+        status = dialog->findChild<QLabel*>("statusText")->text();
+        after = places();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("closeButton"), Qt::LeftButton);
+    });
+    ClickToolbar(cmd::Connect);
+    EXPECT_TRUE(status.contains("dialout")) << status.toStdString();
+    ASSERT_EQ(before.size(), 5u);
+    EXPECT_EQ(after, before);
+    fs::remove(device);
 }
 
 }  // namespace

@@ -9,10 +9,14 @@
 #include <set>
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +92,9 @@ protected:
     }
     void TearDown() override
     {
+        CDataReport::SetTranslator(nullptr);
+        SetFileRecordCounter({});
+        platform::SetAppShellOpener(nullptr);
         platform::SetAppPrompter(&f.prompter);
         QDir::setCurrent(oldCurrent);
     }
@@ -120,13 +127,84 @@ protected:
     }
     static void Close(QFileDialog* dialog) { dialog->reject(); }
 
+    // Types name into the save dialog's name box in place of what it holds
+    // and clicks Save, as a person does. A question about replacing a file
+    // is answered No and its text kept in replaceQuestion (empty when none
+    // came); the dialog then stays open.
+    void TypeAndSave(QFileDialog* dialog, const QString& name)
+    {
+        replaceQuestion.clear();
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+        ASSERT_NE(edit, nullptr);
+        ASSERT_NE(buttons, nullptr);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, name);
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [this, &answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            answer.stop();
+            replaceQuestion = box->text().toStdString();
+            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        });
+        answer.start(20);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+        answer.stop();
+    }
+
+    std::string Read(const std::string& name) const
+    {
+        std::ifstream in(folder.path().toStdString() + "/" + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
     void ClickToolbar(int id) { shelltest::ClickToolbarButton(f.Frame(), id); }
+
+    // Shows the system settings report of the folder's download file in
+    // the Translate view, reached as the user reaches it. The library's
+    // count and translation of the file are played by stand-ins.
+    void ShowSettingsReport()
+    {
+        SetFileRecordCounter([](const std::string&) {
+            FileRecordCount result;
+            result.model = 57;
+            result.counts[15] = 1;  // one system settings record
+            return result;
+        });
+        translation.Add(reporttest::SystemRecord()).Add(testsupport::OutputRecordBuilder(50));
+        CDataReport::SetTranslator(&translation);
+        const std::string download = folder.filePath("site.slmdl").toStdString();
+        f.profile.WriteProfileString("Defaults", "LastPath", download);
+
+        ClickToolbar(cmd::TranslateView);
+        auto* tree = f.Frame().findChild<CBinTreeView*>();
+        ASSERT_NE(tree, nullptr);
+        QTreeWidgetItem* file = tree->FindItem(download);
+        ASSERT_NE(file, nullptr);
+        // A click on the item's branch mark opens it. The tree's pane keeps the
+        // width an earlier test gave it: what is clicked is scrolled into view.
+        tree->scrollToItem(file);
+        const QRect row = tree->visualItemRect(file);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(row.left() - tree->indentation() / 2, row.center().y()));
+        ASSERT_EQ(file->childCount(), 1);
+        QTreeWidgetItem* settings = file->child(0);
+        EXPECT_EQ(settings->text(0), "1 .Sys Settings");
+        tree->scrollToItem(settings);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(settings).topLeft() + QPoint(4, 4));
+        ASSERT_NE(f.Doc().GetReportView(), nullptr);
+        ASSERT_EQ(f.Doc().GetReportView()->GetReportType(), 2);
+    }
 
     QTemporaryDir folder;
     QString oldCurrent;
     platform::QtPrompter qtPrompter;
+    reporttest::ScriptedTranslation translation;
+    shelltest::RecordingOpener opener;
     Names listed;
     bool seen = false;
+    std::string replaceQuestion;
 };
 
 // Open Setup File lists every setup file; the SSA setup it opens saves to
@@ -194,48 +272,136 @@ TEST_F(UseFileDialogsTest, FirmwareBrowseListsFirmwareAndBackupFiles)
     EXPECT_EQ(listed, (Names{"J57-0571234.CVK", "backup.cbk"}));
 }
 
+// Every save dialog of the program, given a name without its extension
+// that names an existing file once the extension is added, asks before
+// replacing it; No leaves the file as it was.
+TEST_F(UseFileDialogsTest, BareNameOverAnExistingFileIsAskedAbout)
+{
+    struct Case {
+        const char* dialog;
+        std::function<void()> prepare;  // brings the program where the command is
+        std::function<void()> open;     // the user's click that shows the save dialog
+        QString typed;
+        std::string existing;
+    };
+    const std::vector<Case> cases = {
+        {"Save Setup to File",
+         [this] {
+             f.prompter.ExpectFile(folder.filePath("a.ssa").toStdString());
+             ClickToolbar(cmd::OpenSetupFile);
+             ASSERT_GE(f.Doc().GetSdiView()->GetSetupList()->GetCount(), 1);
+             f.Doc().GetSdiView()->SelectSetup(0);
+             f.Frame().UpdateCommandUI();
+         },
+         [this] { ClickToolbar(cmd::SaveSetupToFile); }, "b", "b.ssa"},
+        {"Download Browse",
+         [this] {
+             j57.files.push_back({shelltest::StoredFileInfo("RUN1", "LOG"), "data"});
+             ASSERT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
+             f.profile.WriteProfileInt("Download", "Type", 101);
+             ClickToolbar(cmd::DownloadView);
+             CMeasView* view = f.Doc().GetMeasView();
+             ASSERT_NE(view, nullptr);
+             view->GetList()->item(0)->setSelected(true);
+         },
+         [this] {
+             QTest::mouseClick(f.Doc().GetMeasView()->findChild<QPushButton*>("browseButton"), Qt::LeftButton);
+         },
+         "site", "site.slmdl"},
+        {"Export Data", [this] { ShowSettingsReport(); },
+         [this] { EXPECT_TRUE(shelltest::ClickMenuEntry(f.Frame(), "&File", "&Export Data...")); }, "notes",
+         "notes.txt"},
+    };
+    Write("notes.txt", "my own notes\r\n");
+    Write("b.ssa", "the user's own setup file\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        c.prepare();
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string before = Read(c.existing);
+        bool stayedOpen = false;
+        OnFileDialog([this, &c, &stayedOpen](QFileDialog* dialog) {
+            TypeAndSave(dialog, c.typed);
+            stayedOpen = dialog->isVisible();
+            Close(dialog);
+        });
+        c.open();
+        EXPECT_TRUE(seen);
+        EXPECT_NE(replaceQuestion.find(c.existing + " already exists"), std::string::npos) << replaceQuestion;
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(Read(c.existing), before);
+    }
+}
+
+// Export Data with the CSV type chosen and a bare name writes that name with
+// the CSV extension in the CSV layout; the text file of the same name is
+// left alone.
+TEST_F(UseFileDialogsTest, ExportOfBareNameFollowsTheChosenType)
+{
+    opener.registered = false;
+    platform::SetAppShellOpener(&opener);
+    Write("logintv.txt", "my own notes\r\n");
+    ShowSettingsReport();
+    ASSERT_FALSE(HasFatalFailure());
+    OnFileDialog([this](QFileDialog* dialog) {
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(types, nullptr);
+        QTest::keyClick(types, Qt::Key_Down);
+        TypeAndSave(dialog, "logintv");
+    });
+    EXPECT_TRUE(shelltest::ClickMenuEntry(f.Frame(), "&File", "&Export Data..."));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(replaceQuestion, "");
+    EXPECT_EQ(Read("logintv.txt"), "my own notes\r\n");
+    const std::string csv = Read("logintv.csv");
+    EXPECT_FALSE(csv.empty());
+    EXPECT_NE(csv.find("\",\""), std::string::npos) << csv;
+}
+
+// Ctrl+S right after a click on a setup, and Ctrl+P right after a click on
+// a report item: no menu was opened and the idle update has not run, and
+// each opens its dialog.
+TEST_F(UseFileDialogsTest, ShortcutsWorkRightAfterAClick)
+{
+    f.Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Frame()));
+    f.prompter.ExpectFile(folder.filePath("a.ssa").toStdString());
+    ClickToolbar(cmd::OpenSetupFile);
+    SetupListCtrl* list = f.Doc().GetSdiView()->GetSetupList();
+    ASSERT_EQ(list->GetCount(), 1);
+    ASSERT_TRUE(list->selectedItems().isEmpty());
+    QTreeWidgetItem* setup = list->topLevelItem(0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(setup).center());
+    f.prompter.ExpectFile(std::nullopt);  // the save dialog comes; the user cancels it
+    QTest::keyClick(list, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(f.prompter.Questions().back(), "Save Setup to a File");
+    EXPECT_EQ(f.prompter.Pending(), 0u);
+
+    ShowSettingsReport();  // ends with a click on the report's item
+    ASSERT_FALSE(HasFatalFailure());
+    bool printSeen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&poll, &printSeen] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            printSeen = true;
+            dialog->reject();
+        }
+    });
+    poll.start(20);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &f.Frame(), Qt::Key_P, Qt::ControlModifier);
+    poll.stop();
+    EXPECT_TRUE(printSeen);
+}
+
 // Export Data, reached from the File menu once a report of a download file
 // shows in the Translate view, lists text files and, with the other file
-// type chosen, CSV files. The library's count and translation of the file
-// are played by stand-ins.
+// type chosen, CSV files.
 TEST_F(UseFileDialogsTest, ExportListsTextThenCsvFiles)
 {
-    SetFileRecordCounter([](const std::string&) {
-        FileRecordCount result;
-        result.model = 57;
-        result.counts[15] = 1;  // one system settings record
-        return result;
-    });
-    reporttest::ScriptedTranslation translation;
-    translation.Add(reporttest::SystemRecord()).Add(testsupport::OutputRecordBuilder(50));
-    CDataReport::SetTranslator(&translation);
-    struct Restore {
-        ~Restore()
-        {
-            CDataReport::SetTranslator(nullptr);
-            SetFileRecordCounter({});
-        }
-    } restore;
-    const std::string download = folder.filePath("site.slmdl").toStdString();
-    f.profile.WriteProfileString("Defaults", "LastPath", download);
-
-    ClickToolbar(cmd::TranslateView);
-    auto* tree = f.Frame().findChild<CBinTreeView*>();
-    ASSERT_NE(tree, nullptr);
-    QTreeWidgetItem* file = tree->FindItem(download);
-    ASSERT_NE(file, nullptr);
-    // A click on the item's branch mark opens it. The tree's pane keeps the
-    // width an earlier test gave it: what is clicked is scrolled into view.
-    tree->scrollToItem(file);
-    const QRect row = tree->visualItemRect(file);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(row.left() - tree->indentation() / 2, row.center().y()));
-    ASSERT_EQ(file->childCount(), 1);
-    QTreeWidgetItem* settings = file->child(0);
-    EXPECT_EQ(settings->text(0), "1 .Sys Settings");
-    tree->scrollToItem(settings);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(settings).topLeft() + QPoint(4, 4));
-    ASSERT_NE(f.Doc().GetReportView(), nullptr);
-    ASSERT_EQ(f.Doc().GetReportView()->GetReportType(), 2);
+    ShowSettingsReport();
+    ASSERT_FALSE(HasFatalFailure());
 
     Names csv;
     OnFileDialog([&csv](QFileDialog* dialog) {

@@ -238,17 +238,60 @@ TEST_F(FirmwareUpdateTest, FailuresBeforeTheCopyLeaveTheLoaderAndTheNextCommandI
     }
 }
 
-TEST_F(FirmwareUpdateTest, SixRefusalsInARowCancel)
+// Six answers other than 'A' in a row stop the upgrade: not as a Cancel the
+// user never pressed, but with a message that says why and that the old
+// firmware stays; the loader is left and the next command is answered.
+TEST_F(FirmwareUpdateTest, SixRefusalsInARowStopWithTheirReason)
 {
-    loader_.refuseRecord = 7;
+    struct Case {
+        const char* name;
+        bool silent;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"refused", false,
+         "The J57 refused block 7 of the firmware image six times in a row.\n"
+         "The upgrade stopped; the J57 keeps its old firmware."},
+        {"silent", true,
+         "The J57 did not answer block 7 of the firmware image six times in a row.\n"
+         "The upgrade stopped; the J57 keeps its old firmware."},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Eventually([this] { return !sim_.InSession(); }));
+        loader_ = sim::J57Loader();
+        loader_.key = key_;
+        loader_.refuseRecord = 7;
+        loader_.refuseAlways = true;
+        loader_.refuseSilently = c.silent;
+        ui_ = FakeUi();
+        prompter_.Expect(c.message, platform::IDOK);
+        EXPECT_FALSE(updater_.Upgrade(romPath_, "1.234")) << c.name;
+        EXPECT_FALSE(ui_.cancelled) << c.name;
+        EXPECT_EQ(std::find(ui_.status.begin(), ui_.status.end(), "Cancelled..."), ui_.status.end()) << c.name;
+        EXPECT_EQ(prompter_.LastText(), c.message) << c.name;
+        EXPECT_EQ(loader_.records.size(), 7u) << c.name;
+        EXPECT_TRUE(Eventually([this] { return loader_.aborted; })) << c.name;
+        std::string reply;
+        EXPECT_EQ(link_.SendCommand("R1", &reply, 25, 2), 0) << c.name;
+    }
+}
+
+// The loader leaves only on the whole escape. Sent and followed at once by
+// the next command, whose first step flushes the port's output, the escape
+// must have left the port first: the loader is left and the command is
+// answered.
+TEST_F(FirmwareUpdateTest, TheEscapeLeavesThePortBeforeTheNextCommand)
+{
+    sim_.PaceAt(9600);
+    sim_.SetFlushLosesOutput(true);
+    loader_.wholeEscape = true;
+    loader_.refuseRecord = 0;
     loader_.refuseAlways = true;
+    prompter_.Expect("refused block 0", platform::IDOK);
     EXPECT_FALSE(updater_.Upgrade(romPath_, "1.234"));
-    EXPECT_TRUE(ui_.cancelled);
-    EXPECT_TRUE(prompter_.Boxes().empty());
-    EXPECT_EQ(loader_.records.size(), 7u);
-    EXPECT_TRUE(Eventually([this] { return loader_.aborted; }));
     std::string reply;
     EXPECT_EQ(link_.SendCommand("R1", &reply, 25, 2), 0);
+    EXPECT_TRUE(loader_.aborted);
 }
 
 TEST_F(FirmwareUpdateTest, AFailedCopyKeepsTheFlashMessage)
@@ -275,9 +318,48 @@ TEST_F(FirmwareUpdateTest, AWrongSizedImageIsRefusedBeforeAnythingIsSent)
     EXPECT_TRUE(sim_.Received().empty());
 }
 
+// After the restart the instrument runs other firmware: its revision is
+// read again as soon as it answers, and the end of the upgrade names it with
+// the bar at its end. Without an answer the revision stays unknown (the
+// stores refuse) and the user is told to connect again.
+TEST_F(FirmwareUpdateTest, AfterTheRestartTheRevisionIsReadAgain)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> restart;
+        const char* message;
+        std::string revision;
+    };
+    const Case cases[] = {
+        {"answers", [this] { j57_.revision = "3.117"; },
+         "The firmware upgrade is complete.\nThe J57 now reports firmware revision 3.117.", "3.117"},
+        {"silent", [this] { sim_.SilenceNext(1000); },
+         "The firmware upgrade is complete, but the J57 did not report its firmware revision.\n"
+         "Please connect to the J57 again.",
+         ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Eventually([this] { return !sim_.InSession(); }));
+        sim_.SilenceNext(0);
+        j57_.revision = "3.111";
+        ASSERT_EQ(link_.GetFirmwareRevision(), "3.111");
+        loader_ = sim::J57Loader();
+        loader_.key = key_;
+        loader_.onRestart = c.restart;
+        ui_ = FakeUi();
+        prompter_.Expect(c.message, platform::IDOK);
+        EXPECT_TRUE(updater_.Start(false, romPath_, "1.234", {})) << c.name;
+        EXPECT_EQ(prompter_.LastText(), c.message) << c.name;
+        EXPECT_EQ(link_.GetCachedFirmwareRevision(), c.revision) << c.name;
+        EXPECT_EQ(link_.IsFirmwareVersionKnown(), !c.revision.empty()) << c.name;
+        EXPECT_EQ(ui_.position, FirmwareUpdater::kProgressEnd) << c.name;
+    }
+}
+
 TEST_F(FirmwareUpdateTest, FastLinkIsLoweredTo57600AndRestored)
 {
     ASSERT_EQ(port_.SetBaud(115200), 0);
+    prompter_.Expect("The J57 now reports firmware revision", platform::IDOK);
     ASSERT_TRUE(updater_.Start(false, romPath_, "1.234", {}));
     std::vector<std::string> rateCommands;
     for (const auto& command : sim_.Commands())
@@ -291,6 +373,7 @@ TEST_F(FirmwareUpdateTest, FastLinkIsLoweredTo57600AndRestored)
 TEST_F(FirmwareUpdateTest, At19200TheLinkIsNotLoweredButConnectedAgain)
 {
     ASSERT_EQ(port_.SetBaud(19200), 0);
+    prompter_.Expect("The J57 now reports firmware revision", platform::IDOK);
     ASSERT_TRUE(updater_.Start(false, romPath_, "1.234", {}));
     std::vector<std::string> rateCommands;
     for (const auto& command : sim_.Commands())

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "DownloadMonitor.h"
+#include "J57Measurement.h"
 #include "GFTermios.h"
 #include "J57Instrument.h"
 #include "J57Xmodem.h"
@@ -44,7 +45,7 @@ struct FakeProgress : DownloadProgress {
     void ShowStall(bool on) override { stall.push_back(on); }
     bool IsCancelRequested() const override { return cancel; }
     void SendCancel() override { link->SendCancel(); }
-    long GetExpectedBytes() override { return expected; }
+    long GetExpectedBytes() override { return askLink ? link->GetExpectedBytes() : expected; }
     void PumpMessages() override
     {
         if (onPump)
@@ -57,6 +58,7 @@ struct FakeProgress : DownloadProgress {
     bool cancel = false;
     int cancelAfter = 0;
     long expected = 0;
+    bool askLink = false;  // the size as the link estimates it from the instrument's replies
     SlmLink* link = nullptr;
     std::function<void()> onPump;  // the window handles what is waiting
 };
@@ -67,6 +69,13 @@ std::string AllBytes(size_t length)
     for (size_t i = 0; i < length; ++i)
         s += static_cast<char>(i & 0xFF);
     return s;
+}
+
+// What the sender delivers: the payload padded with 0x1A to whole blocks.
+std::string Padded(std::string payload, size_t block = 128)
+{
+    payload.append((block - payload.size() % block) % block, '\x1a');
+    return payload;
 }
 
 std::string ReadFile(const std::string& path)
@@ -112,6 +121,21 @@ protected:
         return link_.RunDownload(file_);
     }
 
+    // Runs the download, whose sender pulls the cable: the transfer ends at
+    // once with its own code, without a box and without spending CPU time.
+    void ExpectLostAtOnce();
+
+    // A download that the user cancels through the pump hook; when it
+    // returned. The hook is cleared.
+    std::chrono::steady_clock::time_point DownloadCancelled(DownloadMonitor& monitor, const std::string& name)
+    {
+        EXPECT_EQ(link_.StartDownload(&monitor), 0) << name;
+        EXPECT_EQ(link_.RunDownload(file_), comm::XM_USER_ABORT) << name;
+        const auto returnedAt = std::chrono::steady_clock::now();
+        progress_.onPump = nullptr;
+        return returnedAt;
+    }
+
     sim::J57Instrument j57_{sim_};
     SlmLink link_{&port_};
     FakeProgress progress_;
@@ -141,6 +165,8 @@ TEST_F(XmodemTest, EveryByteValueArrivesInEachBlockSizeAndCheckMode)
     EXPECT_EQ(progress_.status.back(), "End of file, cleaning up");
 }
 
+// Each of these costs the block it hit, never the download: a bad block
+// later on still finds the sender in step with our answers.
 TEST_F(XmodemTest, RecoverableFaultsStillDeliverTheFile)
 {
     struct Case {
@@ -150,14 +176,46 @@ TEST_F(XmodemTest, RecoverableFaultsStillDeliverTheFile)
     const Case cases[] = {
         {"corrupted block", [](sim::XmodemSender& s) { s.corruptBlock = 2; s.corruptTimes = 3; }},
         {"repeated block", [](sim::XmodemSender& s) { s.repeatBlock = 2; }},
+        {"a stray byte before a block", [](sim::XmodemSender& s) { s.strayBeforeBlock = 2; s.stray = "\x55"; }},
+        {"a single CAN and another byte before a block",
+         [](sim::XmodemSender& s) { s.strayBeforeBlock = 2; s.stray = "\x18\x55"; }},
+        {"a noise EOT between two blocks",
+         [](sim::XmodemSender& s) {
+             s.eotAfterAckOf = 1;
+             s.corruptBlock = 3;
+             s.corruptTimes = 1;
+         }},
+        {"a noise EOT while a sender that takes 0.3 s prepares its next block",
+         [](sim::XmodemSender& s) {
+             s.blockDelayMs = static_cast<int>(comm::ScaledMs(0.3));
+             s.eotAfterAckOf = 1;
+             s.corruptBlock = 3;
+             s.corruptTimes = 1;
+         }},
     };
     for (const auto& c : cases) {
         Fresh();
-        sender_.payload = AllBytes(384);
+        sender_.payload = AllBytes(640);
         c.fault(sender_);
         EXPECT_EQ(Download(), 0) << c.name;
-        EXPECT_EQ(ReadFile(file_), sender_.payload) << c.name;
+        EXPECT_TRUE(ReadFile(file_) == sender_.payload) << c.name;
+        EXPECT_TRUE(Eventually([this] { return sender_.finished; })) << c.name;
     }
+}
+
+// A noise EOT in place of a 1K block's header at the instrument's own speed:
+// the rest of the block is still on the line when the EOT arrives, so it is
+// answered only once the line is quiet, as a bad block.
+TEST_F(XmodemTest, ANoiseEotInPlaceOfA1kHeaderCostsOneBlockAtTheLinesSpeed)
+{
+    comm::ScopedTimeScale instrumentTime(1.0);
+    sim_.PaceAt(9600);
+    Fresh();
+    sender_.payload = AllBytes(3 * 1024);
+    sender_.use1k = true;
+    sender_.eotForHeader = 3;
+    EXPECT_EQ(Download(), 0);
+    EXPECT_TRUE(ReadFile(file_) == sender_.payload);
 }
 
 TEST_F(XmodemTest, FatalFaultsGiveTheirCodeAndMessage)
@@ -173,8 +231,8 @@ TEST_F(XmodemTest, FatalFaultsGiveTheirCodeAndMessage)
          "An error occurred while communicating with the J57 (Too many Errors.)"},
         {"remote cancel", [](sim::XmodemSender& s) { s.cancelBeforeBlock = 2; }, comm::XM_REMOTE_CANCEL,
          "An error occurred while communicating with the J57 (Remote Cancelled)"},
-        {"wrong first byte", [](sim::XmodemSender& s) { s.wrongFirstAt = 2; }, comm::XM_BAD_FIRST_CHAR,
-         "An error occurred while communicating with the J57"},
+        {"CAN CAN inside a block, then silence", [](sim::XmodemSender& s) { s.canCanInBlock = 2; },
+         comm::XM_REMOTE_CANCEL, "An error occurred while communicating with the J57 (Remote Cancelled)"},
         {"cancel behind a bad block",
          [](sim::XmodemSender& s) {
              s.corruptBlock = 2;
@@ -217,43 +275,191 @@ TEST_F(XmodemTest, TheLastBadBlockIsNotAskedForAgain)
 }
 
 // A noise byte 0x04 where a block's header belongs must not end the file
-// early: the end is taken from a repeated EOT, or from a single one once
-// every byte the instrument announced has come.
-TEST_F(XmodemTest, EndOfFileNeedsARepeatedEotOrEveryByte)
+// early: the end is taken from a repeated EOT, or from a single one when the
+// file proves a whole measurement. The size the instrument announced decides
+// nothing: it is an estimate, too small or too large.
+TEST_F(XmodemTest, EndOfFileNeedsARepeatedEotOrAWholeMeasurement)
 {
-    const std::string payload = AllBytes(5 * 128);
+    const std::string payload = fixtures::BuildJ57Measurement(2, 10 * 128).bytes;
+    const int blocks = static_cast<int>(Padded(payload).size() / 128);
     const struct {
         const char* name;
         int eotForHeader;
         bool singleEot;
+        int endAfterBlocks;
         long expected;
         int code;
+        size_t tail = 0;  // bytes sent after the measurement's end record
     } cases[] = {
-        {"noise EOT for block 2", 2, false, 640, 0},
-        {"noise EOT for block 2, sender with a single EOT", 2, true, 640, 0},
-        {"noise EOT for block 4, whose number is EOT too", 4, false, 640, 0},
-        {"noise EOT for block 4, sender with a single EOT", 4, true, 640, 0},
-        {"single EOT after every byte", -1, true, 640, 0},
-        {"single EOT short of the announced size", -1, true, 5000, comm::XM_TIMEOUT},
+        {"noise EOT for block 2", 2, false, -1, 0, 0},
+        {"noise EOT for block 2, sender with a single EOT", 2, true, -1, 0, 0},
+        {"noise EOT for block 4, whose number is EOT too", 4, false, -1, 0, 0},
+        {"noise EOT for block 4, sender with a single EOT", 4, true, -1, 0, 0},
+        {"single EOT after every byte", -1, true, -1, 0, 0},
+        {"single EOT after every byte, short of an announced size too large", -1, true, -1, 50000, 0},
+        {"single EOT without the last block", -1, true, blocks - 1, 0, comm::XM_TIMEOUT},
+        {"single EOT without the last block, past the announced size", -1, true, blocks - 1, 256,
+         comm::XM_TIMEOUT},
+        {"single EOT, a block more after the end record", -1, true, -1, 0, comm::XM_TIMEOUT, 200},
+        {"repeated EOT without the last block (a sender's own end)", -1, false, blocks - 1, 0, 0},
     };
     for (const auto& c : cases) {
         Fresh();
-        sender_.payload = payload;
+        sender_.payload = payload + std::string(c.tail, '\x1a');
         sender_.eotForHeader = c.eotForHeader;
         sender_.singleEot = c.singleEot;
+        sender_.endAfterBlocks = c.endAfterBlocks;
         progress_.expected = c.expected;
         DownloadMonitor monitor(&progress_);
         ASSERT_EQ(link_.StartDownload(&monitor), 0) << c.name;
         if (c.code != 0)
             prompter_.Expect("An error occurred while communicating with the J57 (Timeout Error)", platform::IDOK);
         EXPECT_EQ(link_.RunDownload(file_), c.code) << c.name;
-        if (c.code == 0) {
-            EXPECT_EQ(ReadFile(file_), payload) << c.name;
+        if (c.code == 0 && c.endAfterBlocks < 0) {
+            EXPECT_TRUE(ReadFile(file_) == Padded(sender_.payload)) << c.name;
         }
         EXPECT_EQ(monitor.HasFailed(), c.code != 0) << c.name;
         EXPECT_EQ(prompter_.Pending(), 0u) << c.name;
         link_.CancelDownload();
     }
+}
+
+// The faults the size estimate let through or failed, on a line where the
+// noise EOT is followed by silence that swallows our NAK: a single lost NAK
+// is not the sender's end, and only a whole measurement ends without a
+// repeated EOT. The estimate comes from the instrument's replies, some of
+// them lost.
+TEST_F(XmodemTest, ALoneEotFollowedBySilenceEndsOnlyAWholeMeasurement)
+{
+    constexpr int kEnv = 3, kLog = 2, kRta = 4;
+    const struct {
+        const char* name;
+        int mode;
+        size_t bytes;
+        const char* application;  // what R180 answers, or null: the reply is lost
+        const char* size;         // what R182 answers, or null: the reply is lost
+        int eotBeforeBlock;
+        double silenceSeconds;
+        int code;
+    } cases[] = {
+        {"ENV, size not known", kEnv, 6000, "ENV", "6000", 3, 2.0, 0},
+        {"LOG, R180 reply lost", kLog, 6000, nullptr, "2672", 3, 2.0, 0},
+        {"LOG, R182 reply lost", kLog, 6000, "LOG", nullptr, 40, 2.0, 0},
+        {"RTA file while the instrument reports LOG", kRta, 706, "LOG", "0", -1, 0, 0},
+        {"ENV, silence longer than every NAK", kEnv, 6000, "ENV", "6000", 3, 4.0, comm::XM_TIMEOUT},
+    };
+    progress_.askLink = true;
+    for (const auto& c : cases) {
+        Fresh();
+        const std::string payload = fixtures::BuildJ57Measurement(c.mode, c.bytes).bytes;
+        sender_.payload = payload;
+        sender_.singleEot = true;
+        sender_.loneEotBeforeBlock = c.eotBeforeBlock;
+        sender_.noiseSilenceMs = static_cast<int>(comm::AnswerMs(c.silenceSeconds));
+        j57_.application = c.application ? c.application : "";
+        j57_.applicationLost = !c.application;
+        j57_.expectedSize = c.size ? c.size : "";
+        j57_.expectedSizeLost = !c.size;
+        DownloadMonitor monitor(&progress_);
+        ASSERT_EQ(link_.StartDownload(&monitor), 0) << c.name;
+        if (c.code != 0)
+            prompter_.Expect("An error occurred while communicating with the J57 (Timeout Error)", platform::IDOK);
+        EXPECT_EQ(link_.RunDownload(file_), c.code) << c.name;
+        if (c.code == 0) {
+            EXPECT_TRUE(ReadFile(file_) == Padded(payload)) << c.name;
+        }
+        EXPECT_EQ(prompter_.Pending(), 0u) << c.name;
+        link_.CancelDownload();
+    }
+}
+
+// A complete measurement of every mode, and one whose serial number is all
+// digits, sent with a single EOT.
+TEST_F(XmodemTest, AWholeMeasurementOfEveryModeEndsWithASingleEot)
+{
+    // Only lone EOTs end these transfers: their waits for a repeat may be
+    // short, the sender never answers them.
+    comm::ScopedTimeScale shortWaits(0.2, 0.1);
+    struct Case {
+        int mode;
+        std::string serial;
+    };
+    std::vector<Case> cases;
+    for (int mode = 0; mode < static_cast<int>(std::size(fixtures::kJ57Modes)); ++mode)
+        cases.push_back({mode, "A1234"});
+    cases.push_back({2, "10427"});
+    for (const auto& c : cases) {
+        const std::string name = std::string(fixtures::kJ57Modes[c.mode]) + " " + c.serial;
+        Fresh();
+        const std::string payload = fixtures::BuildJ57Measurement(c.mode, 1500, c.serial).bytes;
+        sender_.payload = payload;
+        sender_.singleEot = true;
+        EXPECT_EQ(Download(), 0) << name;
+        EXPECT_TRUE(ReadFile(file_) == Padded(payload)) << name;
+        EXPECT_TRUE(Eventually([this] { return sender_.finished; })) << name;
+        link_.CancelDownload();
+    }
+}
+
+// A measurement cut at any block boundary from its R 106 line on still has
+// its model line and level offset, but not the setup lines and end record
+// after them: refused when no repeated EOT vouches for it.
+TEST_F(XmodemTest, AMeasurementCutAtABlockBoundaryIsRefused)
+{
+    // Only lone EOTs end these transfers: their waits for a repeat may be
+    // short, the sender never answers them.
+    comm::ScopedTimeScale shortWaits(0.2, 0.1);
+    const fixtures::J57Measurement m = fixtures::BuildJ57Measurement(2, 1500);
+    const int blocks = static_cast<int>(Padded(m.bytes).size() / 128);
+    const int first = static_cast<int>(m.r106At / 128) + 1;
+    ASSERT_LT(first, blocks);
+    for (int kept = first; kept < blocks; ++kept) {
+        Fresh();
+        sender_.payload = m.bytes;
+        sender_.singleEot = true;
+        sender_.endAfterBlocks = kept;
+        DownloadMonitor monitor(&progress_);
+        ASSERT_EQ(link_.StartDownload(&monitor), 0) << kept;
+        prompter_.Expect("An error occurred while communicating with the J57 (Timeout Error)", platform::IDOK);
+        EXPECT_EQ(link_.RunDownload(file_), comm::XM_TIMEOUT) << kept << " of " << blocks << " blocks";
+        EXPECT_EQ(prompter_.Pending(), 0u) << kept;
+        link_.CancelDownload();
+    }
+}
+
+// A sender that repeats its EOT later than our NAK spacing: our NAKs cross
+// its repeats, and the EOTs it still owes for them must not come in among the
+// replies to the next command.
+TEST_F(XmodemTest, ASenderSlowerThanTheNakSpacingLeavesTheLineToTheNextCommand)
+{
+    Fresh();
+    const std::string payload = fixtures::BuildJ57Measurement(2, 1500).bytes;
+    sender_.payload = payload;
+    sender_.eotRepeatDelayMs = static_cast<int>(comm::AnswerMs(1.5));
+    ASSERT_EQ(Download(), 0);
+    EXPECT_TRUE(ReadFile(file_) == Padded(payload));
+    // Nothing more comes from the sender once the transfer has ended.
+    EXPECT_LT(port_.Serial()->ReadChar(comm::AnswerMs(3.0)), 0);
+    EXPECT_TRUE(Eventually([this] { return sender_.finished; }));
+    link_.CancelDownload();
+    std::string reply;
+    EXPECT_EQ(link_.SendCommand("R1", &reply, 200, 1), 0);
+    EXPECT_EQ(reply, j57_.identification);
+}
+
+// A sender that takes the NAK to its EOT for a request to send its last block
+// again: the copy is acknowledged and its next EOT ends the transfer.
+TEST_F(XmodemTest, ASenderThatAnswersTheEotsNakWithItsLastBlockEndsInBoundedTime)
+{
+    Fresh();
+    const std::string payload = fixtures::BuildJ57Measurement(2, 1500).bytes;
+    sender_.payload = payload;
+    sender_.lastBlockForEotNak = true;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Download(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(comm::AnswerMs(10.0)));
+    EXPECT_TRUE(ReadFile(file_) == Padded(payload));
+    EXPECT_TRUE(Eventually([this] { return sender_.finished; }));
 }
 
 // Noise every 0.3 s keeps the line from ever being quiet while a bad block
@@ -310,10 +516,7 @@ TEST_F(XmodemTest, CancelOnANoisyLineTakesEffectWithinTwoBlockTimes)
                 progress_.cancel = true;  // the click is handled when the window is served
         };
         DownloadMonitor monitor(&progress_);
-        ASSERT_EQ(link_.StartDownload(&monitor), 0) << c.name;
-        EXPECT_EQ(link_.RunDownload(file_), comm::XM_USER_ABORT) << c.name;
-        const auto returnedAt = Clock::now();
-        progress_.onPump = nullptr;
+        const auto returnedAt = DownloadCancelled(monitor, c.name);
         ASSERT_TRUE(click->clicked) << c.name;
         const auto blockTime = std::chrono::microseconds(133LL * 10 * 1000000 / kBaud);
         EXPECT_LE(returnedAt - click->at, 2 * blockTime) << c.name;
@@ -331,6 +534,81 @@ TEST_F(XmodemTest, CancelOnANoisyLineTakesEffectWithinTwoBlockTimes)
         EXPECT_LE(sender_.blocksSent - click->blocksSent, 1) << c.name;
         link_.CancelDownload();
         sim_.ClearTranscript();
+    }
+}
+
+// Every wait of the receive steps serves the window and looks at Cancel every
+// 0.05 s by the clock: while a block trickles in faster than that, in the
+// wait for the byte after a CAN, and in the waits for a repeated EOT. The
+// user presses Cancel 0.3 s after the fault began, inside the wait.
+TEST_F(XmodemTest, TheWindowIsServedAndCancelSeenEvery50msWhateverArrives)
+{
+    using Clock = std::chrono::steady_clock;
+    comm::ScopedTimeScale instrumentTime(1.0);
+    struct Shared {
+        std::atomic<bool> marked{false};
+        Clock::time_point at{};
+    };
+    using Mark = std::function<void()>;
+    const struct {
+        const char* name;
+        std::function<void(sim::XmodemSender&, const Mark&)> fault;
+    } cases[] = {
+        {"a block that trickles in every 40 ms",
+         [](sim::XmodemSender& s, const Mark& mark) {
+             s.trickleBlock = 2;
+             s.trickleMs = 40;
+             s.onTrickle = [mark](int number) {
+                 if (number == 1)
+                     mark();
+             };
+         }},
+        {"the wait after a CAN",
+         [](sim::XmodemSender& s, const Mark& mark) {
+             s.strayBeforeBlock = 2;
+             s.stray = "\x18";
+             s.noiseSilenceMs = 1500;
+             s.onStray = mark;
+         }},
+        {"the waits for a repeated EOT",
+         [](sim::XmodemSender& s, const Mark& mark) {
+             s.loneEotBeforeBlock = 2;
+             s.noiseSilenceMs = 1500;
+             s.onStray = mark;
+         }},
+    };
+    const auto press = std::chrono::milliseconds(300);
+    const auto bound = std::chrono::milliseconds(150);  // three looks, for a busy machine
+    for (const auto& c : cases) {
+        Fresh();
+        sender_.payload = AllBytes(640);
+        auto shared = std::make_shared<Shared>();
+        c.fault(sender_, [shared] {
+            if (!shared->marked) {
+                shared->at = Clock::now() + std::chrono::milliseconds(300);
+                shared->marked = true;
+            }
+        });
+        std::vector<Clock::time_point> pumps;
+        progress_.cancel = false;
+        progress_.onPump = [&] {
+            if (!shared->marked)
+                return;
+            pumps.push_back(Clock::now());
+            if (pumps.back() >= shared->at)
+                progress_.cancel = true;
+        };
+        DownloadMonitor monitor(&progress_);
+        const auto returnedAt = DownloadCancelled(monitor, c.name);
+        ASSERT_TRUE(shared->marked) << c.name;
+        EXPECT_LE(returnedAt - shared->at, bound) << c.name;
+        ASSERT_FALSE(pumps.empty()) << c.name;
+        auto longest = Clock::duration::zero();
+        for (size_t i = 1; i < pumps.size(); ++i)
+            longest = std::max(longest, pumps[i] - pumps[i - 1]);
+        EXPECT_LE(longest, bound) << c.name;
+        EXPECT_LT(pumps.front() - (shared->at - press), bound) << c.name;
+        link_.CancelDownload();
     }
 }
 
@@ -526,6 +804,56 @@ TEST_F(XmodemTest, APulledSenderEndsTheTransferAtOnce)
     Fresh();
     sender_.payload = AllBytes(128 * 5);
     sender_.hangupBeforeBlock = 3;
+    ExpectLostAtOnce();
+}
+
+// The same in every other wait of the receive steps.
+struct LostCase {
+    const char* name;
+    std::function<void(sim::XmodemSender&)> fault;
+};
+
+void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
+
+class XmodemLostTest : public XmodemTest, public ::testing::WithParamInterface<LostCase> {};
+
+TEST_P(XmodemLostTest, APulledSenderEndsEveryWaitAtOnce)
+{
+    // At the instrument's own timing: a wait that ran on would take longer
+    // than the bound for ending at once.
+    comm::ScopedTimeScale instrumentTime(1.0);
+    Fresh();
+    sender_.payload = AllBytes(128 * 5);
+    GetParam().fault(sender_);
+    ExpectLostAtOnce();
+}
+
+const LostCase kLostCases[] = {
+    {"InABlocksData", [](sim::XmodemSender& s) { s.hangupInBlock = 2; }},
+    {"WhileABadBlockIsDiscarded",
+     [](sim::XmodemSender& s) {
+         s.corruptBlock = 2;
+         s.corruptTimes = 1;
+         s.hangupAfterCorrupt = true;
+     }},
+    {"AfterACan",
+     [](sim::XmodemSender& s) {
+         s.strayBeforeBlock = 2;
+         s.stray = "\x18";
+         s.hangupAfterNoise = true;
+     }},
+    {"AfterALoneEot",
+     [](sim::XmodemSender& s) {
+         s.loneEotBeforeBlock = 2;
+         s.hangupAfterNoise = true;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Waits, XmodemLostTest, ::testing::ValuesIn(kLostCases),
+                         [](const ::testing::TestParamInfo<LostCase>& info) { return std::string(info.param.name); });
+
+void XmodemTest::ExpectLostAtOnce()
+{
     ASSERT_EQ(link_.StartDownload(&monitor_), 0);
     timespec cpuBefore{}, cpuAfter{};
     ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuBefore);
@@ -544,6 +872,56 @@ TEST_F(XmodemTest, APulledSenderEndsTheTransferAtOnce)
     const auto cancelStart = std::chrono::steady_clock::now();
     link_.CancelDownload();
     EXPECT_LT(std::chrono::steady_clock::now() - cancelStart, std::chrono::milliseconds(300));
+}
+
+// A second program opens the port while a download runs: it is refused,
+// and the download gets every byte meant for it.
+TEST_F(XmodemTest, ASecondOpenOfThePortIsRefusedWhileTheDownloadGoesOn)
+{
+    Fresh();
+    sender_.payload = AllBytes(128 * 6);
+    SerialPort second(1);
+    int secondResult = 0;
+    progress_.onPump = [&] {
+        if (secondResult == 0 && !progress_.bytes.empty())
+            secondResult = second.Open();
+    };
+    ASSERT_EQ(Download(), 0);
+    EXPECT_EQ(secondResult, SerialPort::OPEN_FAILED);
+    EXPECT_EQ(second.GetOpenError(), EBUSY);
+    EXPECT_FALSE(second.IsOpen());
+    EXPECT_EQ(ReadFile(file_), sender_.payload);
+}
+
+// A download file the computer cannot make or write is told as that, with
+// its folder and the system's reason, not as a fault of the instrument.
+TEST_F(XmodemTest, AFileThatCannotBeWrittenIsToldWithItsFolderAndReason)
+{
+    struct Case {
+        const char* name;
+        std::string path;
+        int code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"full disk", "/dev/full", comm::XM_WRITE_FAILED,
+         "The download file could not be written in the folder\n/dev\n(No space left on device)."},
+        {"missing folder", "/nonexistent-j57-folder/dl", comm::XM_FILE_OPEN,
+         "The download file could not be written in the folder\n/nonexistent-j57-folder\n"
+         "(No such file or directory)."},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        sender_.payload = AllBytes(128 * 3);
+        prompter_.Expect(platform::IDOK);
+        // Not through Download(): the fixture removes its own file afterwards.
+        ASSERT_EQ(link_.StartDownload(&monitor_), 0) << c.name;
+        EXPECT_EQ(link_.RunDownload(c.path), c.code) << c.name;
+        EXPECT_EQ(prompter_.LastText(), c.message) << c.name;
+        EXPECT_TRUE(monitor_.HasFailed()) << c.name;
+        link_.CancelDownload();
+    }
+    EXPECT_EQ(prompter_.Pending(), 0u);
 }
 
 }  // namespace

@@ -29,13 +29,20 @@ J57Instrument::J57Instrument(J57Sim& sim) : sim_(sim)
     sim.On("R1", field(&J57Instrument::identification));
     sim.On("R89", field(&J57Instrument::serial));
     sim.On("R90", field(&J57Instrument::revision));
-    sim.On("R180", field(&J57Instrument::application));
+    // The replies that the size estimate comes from may be lost.
+    auto losable = [this](std::string J57Instrument::*member, bool J57Instrument::*lost) {
+        return [this, member, lost](const std::string&) -> R {
+            std::lock_guard lock(sim_.Mutex());
+            return this->*lost ? std::nullopt : R(this->*member);
+        };
+    };
+    sim.On("R180", losable(&J57Instrument::application, &J57Instrument::applicationLost));
     sim.On("Q204", field(&J57Instrument::activeSetup));
     sim.On("Q5", field(&J57Instrument::q5));
     sim.On("R2", field(&J57Instrument::clock));
     sim.On("Q150", field(&J57Instrument::bandwidth));
     sim.On("Q207", field(&J57Instrument::param207));
-    sim.On("R182", field(&J57Instrument::expectedSize));
+    sim.On("R182", losable(&J57Instrument::expectedSize, &J57Instrument::expectedSizeLost));
     for (int n : {6, 175, 8, 176})
         sim.On("R" + std::to_string(n), [this, n](const std::string&) -> R {
             std::lock_guard lock(sim_.Mutex());

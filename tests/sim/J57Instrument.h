@@ -39,6 +39,8 @@ public:
     std::string bandwidth = "1/3";
     std::string param207 = "12.50";
     std::string expectedSize = "1000";
+    bool applicationLost = false;   // no reply to "R180"
+    bool expectedSizeLost = false;  // no reply to "R182"
 
     // "R3,1": a blank (idle) or 'c' (busy), then 'R' running, 'S' stopped
     // with an active measurement, 'p' nothing stored, 'O' no active one.

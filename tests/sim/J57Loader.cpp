@@ -72,7 +72,8 @@ void J57Loader::Run(J57Sim& sim)
             if ((sum & 0xFF) != 0 || (refuseRecord >= 0 && index >= refuseRecord)) {
                 if (!refuseAlways)
                     refuseRecord = -1;
-                sim.Write("N");
+                if (!refuseSilently)
+                    sim.Write("N");
                 continue;
             }
             records.push_back({static_cast<char>(c), b[0], b[1], b[2]});
@@ -99,11 +100,15 @@ void J57Loader::Run(J57Sim& sim)
         } else if (c == 'S') {
             sim.Read(4, 1000);
             rebooted = true;
+            if (onRestart)
+                onRestart();
             sim.SetInstrumentRate(9600);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             sim.Write("J57 ready\r\n");
             return;
         } else if (c == kEsc) {
+            if (wholeEscape && sim.Read(3, 1000) != std::string{kEsc, kEsc, '\r'})
+                continue;
             aborted = true;
             return;
         }

@@ -4,6 +4,7 @@
 // behind "&Q1" and "&S1". Faults per step.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,18 @@ struct J57Loader {
     std::vector<LoaderRecordSeen> records;
     int refuseRecord = -1;     // this record (from 0) is answered 'N' once
     bool refuseAlways = false; // every record from refuseRecord on
+    bool refuseSilently = false;  // the refused records get no answer at all
     bool badChecksum = false;
     bool refuseErase = false;  // 'P' is answered 'N'
     int failedCopies = 0;      // copies to flash that report an error
     bool rebooted = false;
     bool aborted = false;  // left by ESC; back to answering commands
+    // Leaves only on the whole escape, ESC ESC ESC CR; any other byte is
+    // taken as loader input.
+    bool wholeEscape = false;
+    // Runs as the instrument restarts on its new firmware, on the
+    // simulator's thread: a new revision, lost replies.
+    std::function<void()> onRestart;
     std::string version;
 
     std::array<uint8_t, 63> calBlock{};

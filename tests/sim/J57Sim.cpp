@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
@@ -35,6 +36,10 @@ J57Sim::J57Sim()
     comm::termios2::MakeRaw(slave_);
     comm::termios2::SetSpeed(slave_, 9600);
     ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    // Packet mode: the program's flushes of its output reach the simulator
+    // as status reads, so a paced line can lose what had not left the port.
+    int packet = 1;
+    ::ioctl(master_, TIOCPKT, &packet);
     // "@" is the sync and the flag command: an empty, checked reply.
     Reply("@", "");
     thread_ = std::thread([this] { Run(); });
@@ -189,11 +194,25 @@ void J57Sim::Pump(int timeoutMs)
     pollfd p{master_, POLLIN, 0};
     if (::poll(&p, 1, timeoutMs) <= 0 || !(p.revents & POLLIN))
         return;
-    char buffer[4096];
-    ssize_t n = ::read(master_, buffer, sizeof buffer);
-    if (n <= 0)
+    char packet[4097];
+    ssize_t got = ::read(master_, packet, sizeof packet);
+    if (got <= 0)
         return;
     std::lock_guard lock(mu_);
+    if (packet[0] != TIOCPKT_DATA) {
+        // The program flushed its output: on a paced line the bytes that
+        // have not arrived yet were still in its port, and are gone.
+        if ((packet[0] & TIOCPKT_FLUSHWRITE) && pacedBaud_ > 0 && flushLosesOutput_) {
+            const Clock::time_point now = Clock::now();
+            lastOutputFlush_ = now;
+            while (!input_.empty() && input_.back().due > now)
+                input_.pop_back();
+            inputLineFree_ = std::min(inputLineFree_, now);
+        }
+        return;
+    }
+    const char* buffer = packet + 1;
+    const ssize_t n = got - 1;
     received_.append(buffer, static_cast<size_t>(n));
     // On a paced line each byte comes one character time after the one
     // before it, or after it was sent when the line was idle.
@@ -226,13 +245,31 @@ int J57Sim::ReadByte(int timeoutMs)
             }
         }
         if (have) {
-            if (pacedBaud_ > 0)
-                WaitUntil(next.due);
+            if (pacedBaud_ > 0 && !AwaitArrival(next.due))
+                continue;  // lost to a flush of the program's output
             return next.byte;
         }
         if (stop_ || std::chrono::steady_clock::now() >= end)
             return -1;
         Pump(5);
+    }
+}
+
+bool J57Sim::AwaitArrival(Clock::time_point due)
+{
+    // Until the byte has arrived, a flush of the program's output loses it.
+    const Clock::time_point taken = Clock::now();
+    for (;;) {
+        Pump(0);
+        {
+            std::lock_guard lock(mu_);
+            if (lastOutputFlush_ >= taken && lastOutputFlush_ < due)
+                return false;
+        }
+        const Clock::time_point now = Clock::now();
+        if (now >= due)
+            return true;
+        WaitUntil(std::min(due, now + std::chrono::microseconds(200)));
     }
 }
 

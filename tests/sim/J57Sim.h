@@ -78,6 +78,9 @@ public:
     // reaches a session one character time after the line is free. 0 (the
     // default): as fast as the pseudo-terminal goes.
     void PaceAt(int baud);
+    // On a paced line, a flush of the program's output loses what the line
+    // had not carried yet, as it does in a real port.
+    void SetFlushLosesOutput(bool on) { flushLosesOutput_ = on; }
 
     // The cable is pulled: the simulator closes its side of the line, and
     // the program's side is hung up; nothing is sent or received after it.
@@ -119,6 +122,9 @@ private:
     bool WriteAll(const char* data, size_t count);
     void WritePaced(const std::string& bytes);
     void Pump(int timeoutMs);
+    // Waits until a taken byte is due on a paced line; false when the
+    // program flushed its output before then.
+    bool AwaitArrival(Clock::time_point due);
     void OnFrame(const std::string& bytes);
     void SendReply(const std::string& command, const std::string& text);
 
@@ -145,7 +151,9 @@ private:
     std::vector<std::function<void()>> sessions_;
     std::string follow_;  // simulator's thread only
     std::atomic<int> pacedBaud_{0};
+    std::atomic<bool> flushLosesOutput_{false};
     Clock::time_point inputLineFree_{};  // under mu_
+    Clock::time_point lastOutputFlush_{};  // under mu_
     std::mutex writeMu_;
     Clock::time_point outputLineFree_{};  // under writeMu_
 };

@@ -35,24 +35,38 @@ void XmodemSender::Run(J57Sim& sim)
         return;
     crcUsed = start == 'C';
     const size_t size = use1k ? 1024 : 128;
-    const size_t count = (payload.size() + size - 1) / size;
+    size_t count = (payload.size() + size - 1) / size;
+    if (endAfterBlocks >= 0 && static_cast<size_t>(endAfterBlocks) < count)
+        count = static_cast<size_t>(endAfterBlocks);
+    std::string lastBlock;
     for (size_t n = 1; n <= count; ++n) {
         const int number = static_cast<int>(n);
+        if (blockDelayMs > 0 && n > 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(blockDelayMs));
+        if (number == loneEotBeforeBlock) {
+            sim.Write(std::string(1, kEot));
+            if (onStray)
+                onStray();
+            if (!KeepSilent(sim))
+                return;
+        }
+        if (number == strayBeforeBlock) {
+            sim.Write(stray);
+            if (onStray)
+                onStray();
+            if (!KeepSilent(sim))
+                return;
+        }
         if (number == stallBeforeBlock) {
             std::this_thread::sleep_for(std::chrono::milliseconds(stallMs));
             sim.DrainInput();
         }
         if (number == hangupBeforeBlock) {
-            hangupAt = std::chrono::steady_clock::now();
-            sim.Hangup();
+            Hangup(sim, false);
             return;
         }
         if (number == cancelBeforeBlock) {
             sim.Write(std::string{kCan, kCan});
-            return;
-        }
-        if (number == wrongFirstAt) {
-            sim.Write("Z");
             return;
         }
         std::string data = payload.substr((n - 1) * size, size);
@@ -82,15 +96,31 @@ void XmodemSender::Run(J57Sim& sim)
             }
             if (blocksSent == 0)
                 firstBlockAt = std::chrono::steady_clock::now();
-            sim.Write(wire);
-            ++blocksSent;
+            if (number == canCanInBlock) {
+                sim.Write(wire.substr(0, 40) + std::string{kCan, kCan});
+                return;
+            }
+            if (number == hangupInBlock) {
+                sim.Write(wire.substr(0, 40));
+                Hangup(sim, true);
+                return;
+            }
+            if (!SendBlock(sim, number, wire))
+                return;
+            lastBlock = wire;
             if (corrupted && cancelAfterCorrupt) {
                 sim.Write(std::string{kCan, kCan});
+                return;
+            }
+            if (corrupted && hangupAfterCorrupt) {
+                Hangup(sim, true);
                 return;
             }
             int answer = corrupted && noiseMs > 0 ? AnswerThroughNoise(sim) : sim.ReadByte(3000);
             if (answer == kAck && n == count)
                 lastAckAt = std::chrono::steady_clock::now();
+            if (answer == kAck && number == eotAfterAckOf)
+                sim.Write(std::string(1, kEot));
             if (answer == kAck && number == repeatBlock) {
                 repeatBlock = -1;
                 continue;  // the ACK "got lost": the same block again
@@ -102,6 +132,53 @@ void XmodemSender::Run(J57Sim& sim)
             return;  // CAN, silence or noise: the sender gives up
         }
     }
+    End(sim, lastBlock);
+}
+
+bool XmodemSender::SendBlock(J57Sim& sim, int number, const std::string& wire)
+{
+    ++blocksSent;
+    if (number != trickleBlock) {
+        sim.Write(wire);
+        return true;
+    }
+    for (size_t i = 0; i < wire.size() && !sim.Stopping(); ++i) {
+        sim.Write(wire.substr(i, 1));
+        if (onTrickle)
+            onTrickle(static_cast<int>(i + 1));
+        if (sim.ReadByte(trickleMs) >= 0)
+            return false;
+    }
+    return true;
+}
+
+bool XmodemSender::KeepSilent(J57Sim& sim)
+{
+    if (hangupAfterNoise) {
+        Hangup(sim, true);
+        return false;
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(noiseSilenceMs);
+    while (std::chrono::steady_clock::now() < end && !sim.Stopping()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (sim.ReadByte(static_cast<int>(std::max<int64_t>(left.count(), 1))) == kCan)
+            return false;
+    }
+    return true;
+}
+
+void XmodemSender::Hangup(J57Sim& sim, bool afterBytes)
+{
+    // What was just written reaches the receiver before the cable goes: a
+    // hang-up discards what the line still holds.
+    if (afterBytes)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    hangupAt = std::chrono::steady_clock::now();
+    sim.Hangup();
+}
+
+void XmodemSender::End(J57Sim& sim, const std::string& lastBlock)
+{
     for (int i = 0; i < 10; ++i) {
         sim.Write(std::string(1, kEot));
         int answer = sim.ReadByte(3000);
@@ -113,9 +190,20 @@ void XmodemSender::Run(J57Sim& sim)
             return;
         if (singleEot) {
             // It does not send EOT again, but takes a late ACK.
-            finished = sim.ReadByte(3000) == kAck;
+            for (answer = sim.ReadByte(3000); answer == kNak; answer = sim.ReadByte(3000)) {
+            }
+            finished = answer == kAck;
             return;
         }
+        if (lastBlockForEotNak && !lastBlock.empty()) {
+            // It takes the NAK for a request to send its last block again.
+            sim.Write(lastBlock);
+            ++blocksSent;
+            if (sim.ReadByte(3000) != kAck)
+                return;
+        }
+        if (eotRepeatDelayMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(eotRepeatDelayMs));
     }
 }
 

@@ -22,7 +22,9 @@ struct XmodemSender {
     int stallMs = 0;
     int cancelBeforeBlock = -1;  // CAN CAN instead of this block
     int hangupBeforeBlock = -1;  // the cable is pulled instead of this block
-    int wrongFirstAt = -1;       // a stray byte instead of this block
+    int hangupInBlock = -1;      // the cable is pulled in the middle of this block's data
+    bool hangupAfterNoise = false;    // the cable is pulled right behind the lone EOT or stray bytes
+    bool hangupAfterCorrupt = false;  // the cable is pulled right behind a corrupted block
     int repeatBlock = -1;        // sent twice, as if our ACK was lost
     int eotForHeader = -1;       // line noise: this block's header arrives as EOT, once
     bool singleEot = false;      // does not repeat its EOT after a NAK
@@ -33,8 +35,7 @@ struct XmodemSender {
     // clock, so one can cross the receiver's request to send again and
     // arrive where the next block's header belongs. The stray byte is SOH:
     // there it makes that block one more bad block, as noise does on a real
-    // line, where another value would end the transfer as a wrong first byte
-    // (a fault of its own, given by wrongFirstAt).
+    // line.
     int noiseMs = 0;
     std::function<void(int)> onNoise;
     // The noise swallows that many of the receiver's answers to a corrupted
@@ -42,6 +43,33 @@ struct XmodemSender {
     // block again, meets the noise instead.
     int answersLost = 0;
     std::string refusal;  // "X160" is refused with BEL and this text
+    // Line noise: an EOT alone where this block's header belongs, then
+    // silence for noiseSilenceMs in which the receiver's answers are lost
+    // (all but its cancel, which ends the session); then the block goes out
+    // as usual.
+    int loneEotBeforeBlock = -1;
+    int noiseSilenceMs = 0;
+    // Line noise between two blocks: an EOT right behind the receiver's ACK
+    // of this block.
+    int eotAfterAckOf = -1;
+    // How long the sender takes to start each block after the answer to the
+    // one before (0: at once). It does not clear what came meanwhile.
+    int blockDelayMs = 0;
+    int endAfterBlocks = -1;     // sends its EOT after this many blocks: a cut file
+    int eotRepeatDelayMs = 0;    // waits this long before it repeats its EOT
+    bool lastBlockForEotNak = false;  // answers the NAK to its EOT with its last block again
+    // These bytes of noise come right before this block, followed by
+    // noiseSilenceMs of silence as after the lone EOT.
+    int strayBeforeBlock = -1;
+    std::string stray;
+    std::function<void()> onStray;  // the stray bytes, or the lone EOT, went out
+    int canCanInBlock = -1;      // this block stops in its data with CAN CAN, then silence
+    // The bytes of this block go out one at a time, trickleMs apart, each
+    // reported to onTrickle with its number; the sender gives up when the
+    // receiver sends anything meanwhile.
+    int trickleBlock = -1;
+    int trickleMs = 0;
+    std::function<void(int)> onTrickle;
 
     bool crcUsed = false;
     bool finished = false;  // EOT acknowledged
@@ -58,6 +86,15 @@ struct XmodemSender {
 
 private:
     int AnswerThroughNoise(J57Sim& sim);
+    // False when the sender gave up.
+    bool SendBlock(J57Sim& sim, int number, const std::string& wire);
+    // Silence on the line for noiseSilenceMs; false when the receiver
+    // cancelled meanwhile.
+    bool KeepSilent(J57Sim& sim);
+    void Hangup(J57Sim& sim, bool afterBytes);
+    // The EOT, repeated while it is answered with NAK; lastBlock is the
+    // last block as it went out.
+    void End(J57Sim& sim, const std::string& lastBlock);
 };
 
 }  // namespace sim

@@ -43,6 +43,7 @@ std::string ConnectDialog::OpenFailureText(const std::string& codeText, const Se
     case ENOENT:
     case ENXIO:
     case ENODEV: text += "the device does not exist."; break;
+    case EBUSY: text += "the port is in use by another program. Close that program, or choose another port."; break;
     case EACCES:
     case EPERM:
         text += "permission denied.\nSerial ports belong to the 'dialout' group: add your user to it "
@@ -73,8 +74,10 @@ ConnectDialog::ConnectDialog(ConnectTarget* document, const std::string& serial,
         baudCombo_->addItem(QString::number(rate));
     status_ = MakeLabel(" Not Connected", "statusText", this);
     // Long texts (a failure with its hint) wrap instead of widening the
-    // dialog.
+    // dialog, and never widen their column: the controls keep their places
+    // from one attempt to the next.
     status_->setWordWrap(true);
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     serialLabel_ = MakeLabel("", "serialLabel", this);
     serialValue_ = MakeLabel("", "serialValue", this);
     revisionLabel_ = MakeLabel("", "revisionLabel", this);
@@ -104,14 +107,20 @@ ConnectDialog::ConnectDialog(ConnectTarget* document, const std::string& serial,
     grid->addWidget(revisionValue_, 4, 1);
     grid->addWidget(modelLabel_, 5, 0);
     grid->addWidget(modelValue_, 5, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
+    grid->setColumnStretch(1, 1);
+    // The buttons stand at the top right, above whatever grows below: a
+    // wrapped status text or the rate warning moves none of them.
+    auto* buttons = new QVBoxLayout;
     buttons->addWidget(connectButton_);
     buttons->addWidget(closeButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(warning1_);
-    layout->addWidget(warning2_);
+    buttons->addStretch();
+    auto* fields = new QVBoxLayout;
+    fields->addLayout(grid);
+    fields->addWidget(warning1_);
+    fields->addWidget(warning2_);
+    fields->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(fields, 1);
     layout->addLayout(buttons);
 
     // The last good port and rate; anything out of range selects the first.
@@ -130,6 +139,7 @@ ConnectDialog::ConnectDialog(ConnectTarget* document, const std::string& serial,
 
     // The width is set once; the height follows the texts and the warning.
     setFixedWidth(std::max(sizeHint().width(), fontMetrics().horizontalAdvance(warning1_->text()) +
+                                                   buttons->sizeHint().width() + layout->spacing() +
                                                    layout->contentsMargins().left() +
                                                    layout->contentsMargins().right()));
     layout->setSizeConstraint(QLayout::SetMinimumSize);

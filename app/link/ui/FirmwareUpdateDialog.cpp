@@ -76,14 +76,16 @@ FirmwareUpdateDialog::FirmwareUpdateDialog(QWidget* parent) : QDialog(parent)
     layout->addLayout(fileRow);
     layout->addWidget(apply_);
     // Without the key the images go out as they are; the instrument decides.
+    // A calibration restore uses no key: the line shows for an upgrade file.
     const firmware::Key& key = firmware::ProgramKey();
     if (std::all_of(key.begin(), key.end(), [](uint8_t byte) { return byte == 0; })) {
-        auto* noKey = new QLabel("This program was built without the instrument's firmware key: "
-                                 "the instrument may refuse the image.",
-                                 this);
-        noKey->setObjectName("noKeyText");
-        noKey->setWordWrap(true);
-        layout->addWidget(noKey);
+        noKey_ = new QLabel("This program was built without the instrument's firmware key: "
+                            "the instrument may refuse the image.",
+                            this);
+        noKey_->setObjectName("noKeyText");
+        noKey_->setWordWrap(true);
+        noKey_->setVisible(false);
+        layout->addWidget(noKey_);
     }
     layout->addWidget(progress_);
     layout->addWidget(statusText_);
@@ -165,6 +167,7 @@ bool FirmwareUpdateDialog::ReadFirmwareFile(const std::string& path)
     apply_->setChecked(valid);
     start_->setEnabled(valid);
     calibration_ = false;
+    ShowKeyNote(valid);
     return valid;
 }
 
@@ -178,6 +181,7 @@ bool FirmwareUpdateDialog::ReadCalibrationFile(const std::string& path)
     }
     values_ = values;
     calibration_ = true;
+    ShowKeyNote(false);
     start_->setEnabled(true);
     apply_->setEnabled(true);
     apply_->setChecked(true);
@@ -233,6 +237,12 @@ void FirmwareUpdateDialog::OnStart()
     apply_->setEnabled(!romPath_.empty() || calibration_);
     if (ok)
         QDialog::reject();
+}
+
+void FirmwareUpdateDialog::ShowKeyNote(bool upgrade)
+{
+    if (noKey_)
+        noKey_->setVisible(upgrade);
 }
 
 void FirmwareUpdateDialog::Cancel()

@@ -46,6 +46,8 @@ protected:
 
 private:
     void SetFileText(const std::string& text);
+    // The line about a build without the firmware key, for an upgrade file.
+    void ShowKeyNote(bool upgrade);
 
     QPushButton* browse_;
     QPushButton* start_;
@@ -54,6 +56,7 @@ private:
     QProgressBar* progress_;
     QLabel* fileText_;
     QLabel* statusText_;
+    QLabel* noKey_ = nullptr;
     SlmLink* link_ = nullptr;
     std::string model_;
     std::string serial_;

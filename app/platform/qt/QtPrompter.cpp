@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -41,6 +43,21 @@ QString QtFilterEntry(const QString& name, const QString& patterns)
     return label + " (" + globs.join(' ') + ")";
 }
 
+// The extension of a Qt filter entry's first pattern ("Csv (*.csv)" →
+// "csv"); empty for a pattern that names no single extension ("*").
+QString SuffixOfFilter(const QString& entry)
+{
+    const qsizetype open = entry.lastIndexOf('(');
+    const qsizetype close = entry.lastIndexOf(')');
+    if (open < 0 || close <= open)
+        return {};
+    const QString first = entry.mid(open + 1, close - open - 1).split(' ', Qt::SkipEmptyParts).value(0);
+    if (!first.startsWith("*.") || first.size() < 3)
+        return {};
+    const QString suffix = first.mid(2);
+    return suffix.contains('*') || suffix.contains('?') || suffix.contains('.') ? QString() : suffix;
+}
+
 QString QtFilter(const std::string& filter)
 {
     if (filter.find('|') == std::string::npos)
@@ -53,6 +70,35 @@ QString QtFilter(const std::string& filter)
         out << QtFilterEntry(parts[i], parts[i + 1]);
     }
     return out.join(";;");
+}
+
+std::optional<std::string> ChooseSaveFile(const FileRequest& r, const QString& caption, const QString& start)
+{
+    // Qt's own dialog: it adds the default suffix to a bare name before it
+    // asks whether to replace an existing file, so "notes" is checked as
+    // "notes.txt". The suffix follows the type the user picks; a type
+    // without one ("All Files") takes the request's default extension.
+    QFileDialog dialog(QApplication::activeWindow(), caption, start, QtFilter(r.filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QString fallback =
+        QString::fromStdString(!r.defaultExt.empty() && r.defaultExt[0] == '.' ? r.defaultExt.substr(1) : r.defaultExt);
+    auto follow = [&dialog, fallback](const QString& filter) {
+        const QString suffix = SuffixOfFilter(filter);
+        dialog.setDefaultSuffix(suffix.isEmpty() ? fallback : suffix);
+    };
+    const QStringList types = dialog.nameFilters();
+    follow(types.value(0));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().first();
+    if (path.isEmpty())
+        return std::nullopt;
+    if (r.chosenType)
+        *r.chosenType = std::max<int>(0, static_cast<int>(types.indexOf(dialog.selectedNameFilter())));
+    return path.toStdString();
 }
 
 }  // namespace
@@ -127,21 +173,16 @@ std::optional<std::string> QtPrompter::AskText(const std::string& prompt, const 
 
 std::optional<std::string> QtPrompter::ChooseFile(const FileRequest& r)
 {
-    QString path;
     QString caption = FromAnsi(r.caption);
     QString start = QString::fromStdString(r.initialPath);
-    if (r.save)
-        path = QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, start, QtFilter(r.filter));
-    else
-        path = QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, start, QtFilter(r.filter));
-    if (path.isEmpty())
-        return std::nullopt;
-    std::string p = path.toStdString();
-    // The default extension is given with or without its point.
-    const std::string ext = !r.defaultExt.empty() && r.defaultExt[0] == '.' ? r.defaultExt.substr(1) : r.defaultExt;
-    if (r.save && !ext.empty() && p.find('.', p.find_last_of('/') + 1) == std::string::npos)
-        p += "." + ext;
-    return p;
+    if (!r.save) {
+        const QString path =
+            QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, start, QtFilter(r.filter));
+        if (path.isEmpty())
+            return std::nullopt;
+        return path.toStdString();
+    }
+    return ChooseSaveFile(r, caption, start);
 }
 
 }  // namespace platform
