@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,8 +36,19 @@ void SetOpenFunction(OpenFunction function)
 
 GFComPort::~GFComPort()
 {
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
+        ReleaseExclusive(fd_);
         ::close(fd_);
+    }
+}
+
+void GFComPort::ReleaseExclusive(int fd)
+{
+    // The flag belongs to the terminal, not to our descriptor: it would
+    // outlive us while anyone else still holds the device open.
+    if (exclusive_)
+        ::ioctl(fd, TIOCNXCL);
+    exclusive_ = false;
 }
 
 std::unique_ptr<GFComPort> CreateComPort(const std::string& device, size_t rxSize, size_t)
@@ -55,7 +68,21 @@ std::unique_ptr<GFComPort> CreateComPort(const std::string& device, size_t rxSiz
         port->error_ = errno == ENOENT || errno == ENXIO || errno == ENODEV ? GF_NO_SUCH_PORT : GF_OPEN_FAILED;
         return port;
     }
+    // The port is ours alone while open: another program on it would read
+    // the instrument's replies and blocks meant for us. The lock is what
+    // serial programs agree on; TIOCEXCL also stops programs that take no
+    // lock (though not root, and not every device supports it). A held port
+    // is refused before its settings are touched or anything is sent.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        port->systemError_ = errno == EWOULDBLOCK ? EBUSY : errno;
+        port->error_ = GF_OPEN_FAILED;
+        ::close(fd);
+        return port;
+    }
+    if (::ioctl(fd, TIOCEXCL) == 0)
+        port->exclusive_ = true;
     if (!termios2::MakeRaw(fd)) {
+        port->ReleaseExclusive(fd);
         ::close(fd);
         port->error_ = GF_OPEN_FAILED;
         return port;

@@ -45,7 +45,9 @@ private:
     friend std::unique_ptr<GFComPort> CreateComPort(const std::string&, size_t, size_t);
     friend class GFSerial;
     GFComPort() = default;
+    void ReleaseExclusive(int fd);
     int fd_ = -1;
+    bool exclusive_ = false;  // TIOCEXCL set by us
     int error_ = GF_OK;
     int systemError_ = 0;
     bool lost_ = false;
@@ -55,8 +57,10 @@ private:
     size_t rxSize_ = 0;
 };
 
-// Opens the device; the result always exists and carries the error code
-// (GF_NO_SUCH_PORT when the device is missing, GF_OPEN_FAILED otherwise).
+// Opens the device for this program alone; the result always exists and
+// carries the error code (GF_NO_SUCH_PORT when the device is missing,
+// GF_OPEN_FAILED otherwise, with the system's reason EBUSY when another
+// program holds the port).
 std::unique_ptr<GFComPort> CreateComPort(const std::string& device, size_t rxSize = 32000,
                                          size_t txSize = 4000);
 

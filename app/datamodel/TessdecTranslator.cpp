@@ -25,3 +25,9 @@ Translator& TessdecTranslator()
     static Tessdec tessdec;
     return tessdec;
 }
+
+std::string PathTooLongText()
+{
+    return "path too long (the translator opens paths of at most " + std::to_string(TranslatorCodes::kPathMax) +
+           " bytes)";
+}

@@ -2,7 +2,9 @@
 // The translation library as the loader calls it: the exports of Tessdec
 // behind an interface, so that a test can put a scripted translation in its
 // place. The library serves one translation at a time.
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 class Translator {
 public:
@@ -23,4 +25,15 @@ constexpr int kEndOfData = -318;
 constexpr int kRecordSize = 6164;
 constexpr int kFileHeaderSize = 498;
 constexpr int kSerialSize = 81;
+// The library keeps a download file's path in a field of 255 bytes and
+// cannot open a longer one (it answers -302, "Couldn't open"). The program
+// asks it for no such path and says why instead: kPathTooLong, our own code.
+constexpr size_t kPathMax = 255;
+constexpr int kPathTooLong = -330;
 }  // namespace TranslatorCodes
+
+// The library can open this path (counted in bytes: UTF-8 letters beyond
+// ASCII take two to four).
+inline bool LibraryCanOpen(const std::string& path) { return path.size() <= TranslatorCodes::kPathMax; }
+// Why such a path is refused, naming the limit.
+std::string PathTooLongText();

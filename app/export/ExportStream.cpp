@@ -92,6 +92,13 @@ std::streamsize ExportBuffer::xsputn(const char* s, std::streamsize n)
 // every line end.
 int ExportBuffer::sync() { return 0; }
 
+ExportBuffer::pos_type ExportBuffer::seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode which)
+{
+    if (off != 0 || dir != std::ios_base::cur || !(which & std::ios_base::out))
+        return pos_type(off_type(-1));
+    return pos_type(static_cast<off_type>(Size()));
+}
+
 void ExportBuffer::HandTo(platform::AtomicFileWriter* file)
 {
     m_file = file;

@@ -37,6 +37,9 @@ protected:
     int_type overflow(int_type c) override;
     std::streamsize xsputn(const char* s, std::streamsize n) override;
     int sync() override;
+    // The position the stream's tellp asks for: the bytes written so far.
+    // The text cannot be moved in.
+    pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode which) override;
 
 private:
     void Drain();

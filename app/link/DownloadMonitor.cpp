@@ -1,7 +1,10 @@
 #include "DownloadMonitor.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
+#include "Files.h"
 #include "Prompter.h"
 
 using namespace comm;
@@ -50,8 +53,21 @@ std::string DownloadMonitor::StatusText(int status)
     return {};
 }
 
+// A file the transfer could not make or write is the computer's fault, not
+// the instrument's: the folder and the system's reason tell the user where
+// to look (a full or read-only disk).
+std::string DownloadMonitor::FileFailureText(const std::string& fileName, int error)
+{
+    const std::string folder = platform::DirectoryOf(fileName);
+    return "The download file could not be written in the folder\n" + (folder.empty() ? std::string(".") : folder) +
+           "\n(" + (error != 0 ? std::strerror(error) : "the disk refused the data") + ").";
+}
+
 int DownloadMonitor::ReportStatus(int status)
 {
+    // The file call that failed has just set errno: take it before the
+    // window's messages run.
+    const int error = errno;
     if (!dialog_)
         return status;
     dialog_->PumpMessages();
@@ -76,7 +92,9 @@ int DownloadMonitor::ReportStatus(int status)
     if (!measurementSet)
         dialog_->SetMeasurementText(text);
     // A lost port is told by the download command, which knows the port.
-    if (IsFailure(status) && status != XM_PORT_LOST) {
+    if (status == XM_WRITE_FAILED || status == XM_FILE_OPEN) {
+        platform::AppPrompter().Message(FileFailureText(s.fileName, error), platform::Icon::Error);
+    } else if (IsFailure(status) && status != XM_PORT_LOST) {
         std::string message = "An error occurred while communicating with the J57";
         if (!text.empty())
             message += " (" + text + ")";

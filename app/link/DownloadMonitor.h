@@ -42,6 +42,9 @@ public:
     // The failure text of a status, empty for one without text.
     static std::string StatusText(int status);
     static bool IsFailure(int status);
+    // What the user is told when the download file could not be made or
+    // written: its folder and the system's reason (an errno value).
+    static std::string FileFailureText(const std::string& fileName, int error);
 
 private:
     DownloadProgress* dialog_;

@@ -62,6 +62,17 @@ std::string ResolveLinks(const std::string& path)
     return current;
 }
 
+// The temporary file's name pattern beside the target: hidden and named
+// after it while that fits the folder's name limit; a long name (eight
+// bytes short of the limit and up) gets a short fixed stem instead.
+std::string TempNameFor(const std::string& dir, const std::string& name)
+{
+    const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    const size_t nameMax = limit > 0 ? static_cast<size_t>(limit) : 255;
+    const std::string named = "." + name + ".XXXXXX";
+    return named.size() <= nameMax ? named : ".tessavo.XXXXXX";
+}
+
 mode_t NewFileMode()
 {
     const mode_t mask = ::umask(0);
@@ -88,8 +99,8 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path)
         mode_ = NewFileMode();
     }
     const std::string dir = DirectoryOf(target_);
-    std::string pattern = (dir.empty() ? std::string(".") : dir) + (dir == "/" ? "." : "/.") +
-                          FileNameOf(target_) + ".XXXXXX";
+    std::string pattern = (dir.empty() ? std::string(".") : dir) + (dir == "/" ? "" : "/") +
+                          TempNameFor(dir.empty() ? std::string(".") : dir, FileNameOf(target_));
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     fd_ = ::mkstemp(buf.data());

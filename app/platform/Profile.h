@@ -16,6 +16,9 @@ public:
     virtual bool WriteProfileInt(const std::string& section, const std::string& key, int value) = 0;
     virtual bool WriteProfileString(const std::string& section, const std::string& key,
                                     const std::string& value) = 0;
+    // The file that keeps the settings when it cannot be written (settings
+    // then last only until the program ends); empty when writes are kept.
+    virtual std::string UnwritableFile() const { return {}; }
 };
 
 // Kept in memory only; the tests' profile.
@@ -28,9 +31,13 @@ public:
     bool WriteProfileString(const std::string& section, const std::string& key,
                             const std::string& value) override;
     void Clear() { values_.clear(); }
+    // Stands for a settings file that cannot be written.
+    void SetUnwritableFile(const std::string& path) { unwritable_ = path; }
+    std::string UnwritableFile() const override { return unwritable_; }
 
 private:
     std::map<std::pair<std::string, std::string>, std::string> values_;
+    std::string unwritable_;
 };
 
 // The profile the whole program reads, as the application object's profile

@@ -118,17 +118,19 @@ ExportReportRow ExportReportRowOf(int reportType, int setupType)
     return kRows[reportType - kFirstTableType];
 }
 
-void WriteExportReport(std::ostream& out, ExportFormat format, int reportType, int setupType, MeasDataSet& data,
+bool WriteExportReport(std::ostream& out, ExportFormat format, int reportType, int setupType, MeasDataSet& data,
                        const char* title, const char* fileName, int spectrumChoice)
 {
     if (!title || !ExportReportRowOf(reportType, setupType).title)
-        return;
+        return false;
     ReportWriter writer;
     writer.WriteTitle(title, out, format, data.GetTranslationTime());
     if (fileName)
         writer.WriteFileHeader(out, format, fileName, data.FileHeaderView(), data.SystemView(), data.SetupView(),
                                setupType);
+    const std::streampos bodyAt = out.tellp();
     WriteReportBody(writer, out, format, reportType, setupType, data, spectrumChoice);
+    return bodyAt != std::streampos(-1) && out.tellp() != bodyAt;
 }
 
 bool AskSsaIntervalChoice(const MeasDataSet& data, QWidget* parent, int* choice)

@@ -23,8 +23,11 @@ struct ExportReportRow {
 ExportReportRow ExportReportRowOf(int reportType, int setupType);
 
 // The title, then (when fileName is not null) the common file header, then
-// the report's writer. Nothing for a type without a writer.
-void WriteExportReport(std::ostream& out, ExportFormat format, int reportType, int setupType, MeasDataSet& data,
+// the report's writer. Nothing for a type without a writer. True when the
+// writer found data for the report and wrote it (a writer writes nothing
+// without its records or blocks); on a stream whose position cannot be
+// told, false.
+bool WriteExportReport(std::ostream& out, ExportFormat format, int reportType, int setupType, MeasDataSet& data,
                        const char* title, const char* fileName, int spectrumChoice);
 
 // The spectrum choice of the SSA interval report: 0 interval spectra, 2

@@ -184,6 +184,8 @@ std::string TranslationErrorText(int code)
     for (const auto& entry : kTranslationErrors)
         if (entry.code == code)
             reason = entry.reason;
+    if (code == TranslatorCodes::kPathTooLong)
+        reason = PathTooLongText();
     return Printf("Translation Error: %s", reason.c_str());
 }
 

@@ -55,6 +55,14 @@ CSdiApp* CSdiApp::Instance()
 
 bool CSdiApp::InitInstance(const std::vector<std::string>& args)
 {
+    // Every choice the user makes is kept in the settings file: one that
+    // cannot be written is told once, rather than each choice being lost
+    // without a word.
+    if (const std::string file = platform::AppProfile().UnwritableFile(); !file.empty())
+        platform::AppPrompter().Message("The settings file\n\n" + file +
+                                            "\n\ncannot be written. Settings changed now last only until the "
+                                            "program ends.",
+                                        platform::Icon::Warning);
     recentFiles_.Load();
 
     AppCommandLineInfo cmdInfo;

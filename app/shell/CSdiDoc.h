@@ -135,7 +135,8 @@ public:
     void WriteDownloadReports(const DownloadRun& run, const DownloadOptions& request);
     // One report of a downloaded measurement into out: its title, the file
     // header when header is set, then the report (CSdiDocDownloadReports.cpp).
-    static void WriteDownloadReport(std::ostream& out, int reportType, int setupType, int format, MeasDataSet& data,
+    // True when the report found data and wrote it.
+    static bool WriteDownloadReport(std::ostream& out, int reportType, int setupType, int format, MeasDataSet& data,
                                     const std::string& name, bool header);
 
     // Opens a file named on the command line as the document; false when it

@@ -20,6 +20,7 @@
 #include "MeasRec.h"
 #include "Prompter.h"
 #include "SlmLink.h"
+#include "Translator.h"
 
 namespace {
 
@@ -110,6 +111,28 @@ void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& ba
     std::string base = baseName;
     if (selectedCount > 1 && !base.empty())
         base = RemoveWildcard(base);
+
+    // Each file written is translated afterwards (the reports, the tree): a
+    // path the translator cannot open is refused before the instrument is
+    // asked for anything. The download file is that path when it is kept,
+    // else a temporary file.
+    for (int position = -1; view;) {
+        const MeasMgrJ46::Entry entry = view->GetNextSelected(position);
+        if (!entry)
+            break;
+        const std::string translated = request.saveBinary
+                                           ? DownloadTarget(*view, *entry, selectedCount, base)
+                                           : platform::TempDir() + "/J57XXXXXX";
+        if (!LibraryCanOpen(translated)) {
+            wait.Restore();
+            platform::AppPrompter().Message("The path of the download file is too long:\n" + translated +
+                                                "\nThe translator opens paths of at most " +
+                                                std::to_string(TranslatorCodes::kPathMax) +
+                                                " bytes; choose a shorter folder or file name.",
+                                            platform::Icon::Warning);
+            return;
+        }
+    }
 
     DownloadRun run;
     run.received = platform::CreateTempFile("J57");

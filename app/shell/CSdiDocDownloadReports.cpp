@@ -42,16 +42,16 @@ std::string ReportFileName(const std::string& target, int format)
 
 }  // namespace
 
-void CSdiDoc::WriteDownloadReport(std::ostream& out, int reportType, int setupType, int format, MeasDataSet& data,
+bool CSdiDoc::WriteDownloadReport(std::ostream& out, int reportType, int setupType, int format, MeasDataSet& data,
                                   const std::string& name, bool header)
 {
     if (reportType <= 0 || reportType > kLastDownloadReport)
-        return;
+        return false;
     int choice = kIntervalSpectra;
     if (reportType == 18 && !AskSsaIntervalChoice(data, nullptr, &choice))
-        return;
-    WriteExportReport(out, format, reportType, setupType, data, ExportReportRowOf(reportType, setupType).title,
-                      header ? name.c_str() : nullptr, choice);
+        return false;
+    return WriteExportReport(out, format, reportType, setupType, data, ExportReportRowOf(reportType, setupType).title,
+                             header ? name.c_str() : nullptr, choice);
 }
 
 void CSdiDoc::WriteDownloadReports(const DownloadRun& run, const DownloadOptions& request)
@@ -69,6 +69,7 @@ void CSdiDoc::WriteDownloadReports(const DownloadRun& run, const DownloadOptions
 
         MeasDataSet data;
         ExportStream out(reportFile);
+        bool found = false;  // some report found data and wrote it
         for (size_t k = 0; k < request.reports.size(); ++k) {
             const int reportType = request.reports[k];
             // Each load builds the records of its report type; emptied first
@@ -81,8 +82,13 @@ void CSdiDoc::WriteDownloadReports(const DownloadRun& run, const DownloadOptions
                 continue;
             // The header goes with the first chosen report only, even when
             // that one could not be loaded.
-            WriteDownloadReport(out, reportType, request.measurementType, format, data, " ", k == 0);
+            found = WriteDownloadReport(out, reportType, request.measurementType, format, data, " ", k == 0) || found;
         }
+        // When every report was skipped, failed to load or found nothing,
+        // titles alone are no report: no file is made, one of the same name
+        // stays as it was, and nothing is opened for this measurement.
+        if (!found)
+            continue;
         // A file that cannot be written gets no reports; the next
         // measurement follows.
         if (SaveExport(out, reportFile) && first.empty())

@@ -1,5 +1,7 @@
 #include "FileRecordCounter.h"
 
+#include "Translator.h"
+
 #include <memory>
 #include <new>
 #include <utility>
@@ -25,6 +27,10 @@ constexpr size_t kSerialSize = 81;
 FileRecordCount LibraryCount(const std::string& path)
 {
     FileRecordCount result;
+    if (!LibraryCanOpen(path)) {
+        result.status = TranslatorCodes::kPathTooLong;
+        return result;
+    }
     const int32_t size = CV_GetBufferSize();
     std::unique_ptr<unsigned char[]> work(size > 0 ? new (std::nothrow) unsigned char[size]() : nullptr);
     std::unique_ptr<unsigned char[]> record(new (std::nothrow) unsigned char[kRecordSize]());

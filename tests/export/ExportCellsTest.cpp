@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ExportCells.h"
 #include "ExportStream.h"
@@ -42,23 +43,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, CellPadding,
                                            PaddedCase{"", 3, true, "   "}));
 
 struct FieldCase {
-    const char* item;
-    const char* field;
+    std::string item;
+    std::string field;      // as written, with the comma after it or the quote that ends the line
+    bool lastCell = false;  // the line's last cell
 };
 
 class CellField : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(CellField, DoublesEveryQuote)
 {
+    const FieldCase& c = GetParam();
     std::ostringstream out;
-    CellLine(out, false).Cell(20, GetParam().item).End();
-    EXPECT_EQ(out.str(), std::string(GetParam().field) + "\n");
+    if (c.lastCell)
+        CellLine(out, false).EndWithCell(20, c.item);
+    else
+        CellLine(out, false).Cell(20, c.item).End();
+    EXPECT_EQ(out.str(), c.field + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CellField,
-                         ::testing::Values(FieldCase{"6\" pipe, east side", "\"6\"\" pipe, east side\","},
-                                           FieldCase{"Gate \"B\"", "\"Gate \"\"B\"\"\","},
-                                           FieldCase{"\"", "\"\"\"\","}, FieldCase{"", "\"\","}));
+// Fields of 126 characters are quoted in one pass, fields of 127 and more
+// piece by piece: a quote first, last and two together, in a cell and in
+// the line's last cell.
+std::vector<FieldCase> FieldCases()
+{
+    std::vector<FieldCase> cases = {{"6\" pipe, east side", "\"6\"\" pipe, east side\","},
+                                    {"Gate \"B\"", "\"Gate \"\"B\"\"\","},
+                                    {"\"", "\"\"\"\","},
+                                    {"", "\"\","}};
+    for (size_t length : {126u, 127u}) {
+        const std::string a(length - 1, 'a'), b(length - 62, 'b'), sixty(60, 'a');
+        const FieldCase quoted[] = {
+            {"\"" + a, "\"\"\"" + a},
+            {a + "\"", "\"" + a + "\"\""},
+            {sixty + "\"\"" + b, "\"" + sixty + "\"\"\"\"" + b},
+        };
+        for (const FieldCase& q : quoted) {
+            cases.push_back({q.item, q.field + "\",", false});
+            cases.push_back({q.item, q.field + "\"", true});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CellField, ::testing::ValuesIn(FieldCases()));
 
 TEST(CellLine, NumbersFollowTheStreamsNotationAndAlignment)
 {

@@ -261,6 +261,45 @@ TEST(HistogramStats, LimitsOutsideTheHistogramAreCorrectedInTheProfile)
     }
 }
 
+// Every bin full (0xFFFFFFFF counts): the sums of the rows pass 32 bits.
+// Counts stop at the largest int; percentages and times come from the whole
+// sums. Bin 0 is 20 dB, rows of 10 dB from 45 dB to 95 dB.
+TEST(HistogramStats, FullBinsAreSummedWhole)
+{
+    ScopedProfile profile;
+    profile.Set("LnTblLowLimit", 45).Set("LnTblHighLimit", 95).Set("LnTblRes", 10);
+    std::array<uint32_t, 128> bins;
+    bins.fill(0xFFFFFFFFu);
+    const HistogramStats stats(bins.data(), 20, 32);
+    struct Row {
+        const char* name;
+        int range;  // the range row, or -1 below and -2 above
+        float level;
+        float percent;  // bins of the row of 128
+        double seconds;  // bins x 4294967295 / 32
+    };
+    const Row rows[] = {
+        {"below", -1, 45.0f, 19.53125f, 3355443199.21875},    // 25 bins
+        {"first range", 0, 45.0f, 7.8125f, 1342177279.6875},  // 10 bins
+        {"last range", 4, 85.0f, 7.8125f, 1342177279.6875},
+        {"above", -2, 95.0f, 33.59375f, 5771362302.65625},  // 43 bins
+    };
+    for (const Row& r : rows) {
+        float level = 0, percent = 0, time = 0;
+        int count = 0;
+        if (r.range == -1)
+            stats.GetBelowRow(&level, &count, &percent, &time);
+        else if (r.range == -2)
+            stats.GetAboveRow(&level, &count, &percent, &time);
+        else
+            stats.GetRangeRow(r.range, &level, &count, &percent, &time);
+        EXPECT_FLOAT_EQ(level, r.level) << r.name;
+        EXPECT_EQ(count, 2147483647) << r.name;
+        EXPECT_FLOAT_EQ(percent, r.percent) << r.name;
+        EXPECT_FLOAT_EQ(time, static_cast<float>(r.seconds)) << r.name;
+    }
+}
+
 TEST(HistogramStats, RowsOfAnEmptyHistogramAndNoSampleRate)
 {
     ScopedProfile profile;

@@ -1,6 +1,8 @@
 // The report view's export commands: Export Data as text and CSV with the
 // viewer question, the spreadsheet copy in the temp folder, the SSA interval
 // choice, and files that cannot be written.
+#include <filesystem>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 
 #include "CSdiApp.h"
 #include "Files.h"
+#include "LongNames.h"
 #include "ReportViewTestSupport.h"
 #include "ShellTestSupport.h"
 #include "TwoChoiceDialog.h"
@@ -133,6 +136,25 @@ TEST_F(ReportExport, UnwritableTargetsTellTheUserAndLeaveNoFile)
     prompter.ExpectFile(std::nullopt);
     report->ExportData();
     EXPECT_EQ(prompter.Boxes().size(), 2u);
+}
+
+// An export is written by the program, never opened by the translator: any
+// name the system takes is written, in a folder of any depth.
+TEST_F(ReportExport, NamesUpToTheSystemsLimitAreWrittenInAnyFolder)
+{
+    LoadSystemSettings();
+    const std::string deep = dir + "/" + testsupport::NameOfBytes(250, testsupport::kChineseLetter, "");
+    ASSERT_TRUE(std::filesystem::create_directory(deep));
+    for (const std::string& folder : {dir, deep})
+        for (const char* letter : {testsupport::kAsciiLetter, testsupport::kChineseLetter})
+            for (size_t bytes : {240u, 248u, 255u}) {
+                const std::string path = folder + "/" + testsupport::NameOfBytes(bytes, letter, ".txt");
+                prompter.ExpectFile(path);
+                report->ExportData();
+                EXPECT_EQ(ReadFile(path).rfind("J57 System Settings", 0), 0u) << path.size() << " bytes";
+            }
+    EXPECT_EQ(prompter.Pending(), 0u);
+    EXPECT_TRUE(prompter.Boxes().empty());
 }
 
 TEST_F(ReportExport, SpreadsheetCopyGoesToTheTempFolderAndOpens)

@@ -169,6 +169,41 @@ TEST(SetupEditorUntouchedTest, EverySetupTypeComesBackByteForByteWithoutEdits)
     EXPECT_TRUE(prompter.Boxes().empty());
 }
 
+// A wind scale of 0.1 (0 + 25/256 + 154/65536) with raw counts that the
+// page shows rounded: threshold 37 (shown 4), exceedance 123 (12) and
+// hysteresis 5 (1). The focus through every field and a save write none of
+// them back.
+TEST(SetupEditorUntouchedTest, WindCountsUnderAScaleBelowOneStayAsStored)
+{
+    ScriptedPrompter prompter;
+    for (int type : {5, 7}) {
+        const std::vector<uint8_t> bytes = SetupBlockBuilder(219)
+                                               .Version(5)
+                                               .Name("WIND")
+                                               .Mode(type == 7 ? 2 : 0)
+                                               .Bit(MeasurementSetupFields::kWindFlags, 6)
+                                               .Byte(MeasurementSetupFields::kWindScale, 0)
+                                               .Byte(MeasurementSetupFields::kWindScale + 1, 25)
+                                               .Byte(MeasurementSetupFields::kWindScale + 2, 154)
+                                               .Be16(MeasurementSetupFields::kWindyThreshold, 37)
+                                               .Be16(MeasurementSetupFields::kWindExceedanceLevel, 123)
+                                               .Byte(MeasurementSetupFields::kWindyHysteresis, 5)
+                                               .Bytes();
+        const auto setup = MakeSetup(type, bytes);
+        ShownSheet s;
+        s.sheet.ShowSetup(setup.get());
+        auto* inner = s.Open(Id::Advanced)->findChild<QTabWidget*>("advancedSheet");
+        ASSERT_NE(inner, nullptr);
+        inner->setCurrentIndex(0);
+        QWidget* wind = inner->currentWidget();
+        ASSERT_EQ(Text(wind, "windyThreshold"), "4") << type;
+        TabThrough(wind);
+        EXPECT_TRUE(s.sheet.SaveAll()) << type;
+        EXPECT_EQ(BlockBytes(BlockOf(*setup)), bytes) << type;
+    }
+    EXPECT_TRUE(prompter.Boxes().empty());
+}
+
 TEST(SetupEditorUntouchedTest, ObaPagesLeaveUntouchedBlocksAlone)
 {
     ScriptedPrompter prompter;

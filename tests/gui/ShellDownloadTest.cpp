@@ -19,7 +19,10 @@
 #include "CommandIds.h"
 #include "DownloadFileBuilder.h"
 #include "DownloadOptionsDialog.h"
+#include "FileRecordCounter.h"
 #include "Files.h"
+#include "LongNames.h"
+#include "Translator.h"
 #include "DownloadProgressDialog.h"
 #include "GFTiming.h"
 #include "GFXmodem.h"
@@ -478,6 +481,52 @@ TEST_F(DownloadTest, NoReportAndNoViewerWhenNothingWasDownloaded)
     EXPECT_TRUE(opener.opened.empty());
 }
 
+// A measurement downloaded whole whose chosen reports write nothing: its
+// file will not load, or it holds none of the records they report. No
+// report file is made, the one of an earlier run keeps its bytes and no
+// viewer opens.
+TEST_F(DownloadTest, NoReportFileWhenNoChosenReportFindsData)
+{
+    fixtures::HeaderSpec oldFirmware;
+    oldFirmware.modeLine = "LOG";
+    oldFirmware.firmware = "0.9";
+    fixtures::HeaderSpec logging;
+    logging.modeLine = "LOG";
+    const auto settingsOnly = [](fixtures::DownloadFileBuilder& file) {
+        file.Record('M', fixtures::BodyBuilder().Text("MODE", SetupBlock::kMode).U8(2).PadTo(400));
+    };
+    const auto damaged = [settingsOnly](fixtures::DownloadFileBuilder& file) {
+        settingsOnly(file);
+        file.Record('S', fixtures::BodyBuilder().PadTo(226)).Byte('C').Byte(0xFF).Byte(0xFF);
+    };
+    struct Case {
+        const char* what;
+        fixtures::HeaderSpec header;
+        std::function<void(fixtures::DownloadFileBuilder&)> records;
+        bool trailer;
+    } cases[] = {
+        {"firmware below 1.0", oldFirmware, settingsOnly, true},
+        {"a record cut short", logging, damaged, false},
+        {"no system or calibration record", logging, settingsOnly, true},
+    };
+    const std::string earlier = "J57 System Settings of an earlier download\r\n";
+    for (const Case& c : cases) {
+        fixtures::DownloadFileBuilder file;
+        file.Header(c.header).Q(5, "Quarry");
+        c.records(file);
+        if (c.trailer)
+            file.J57Trailer("09Mar2003", "14:05:30", "0.0").End();
+        j57.files[1].payload = file.Bytes();
+        Write(dir / "site.txt", earlier);
+        DownloadLoggingReports(f, view, [this] { Download({1}, "site.slmdl"); });
+        EXPECT_TRUE(fs::exists(dir / "site.slmdl")) << c.what;
+        EXPECT_EQ(Read(dir / "site.txt"), earlier) << c.what;
+        EXPECT_TRUE(opener.opened.empty()) << c.what;
+        EXPECT_EQ(TempFiles(), 0u) << c.what;
+        fs::remove(dir / "site.slmdl");
+    }
+}
+
 TEST_F(DownloadTest, TextsOfThePageGoIntoTheFileAsTheInstrumentWritesThem)
 {
     // The folder name is UTF-8 like every path; the location is written in
@@ -552,6 +601,58 @@ TEST_F(LostPortTest, InPlaceOfAReply)
         return std::optional<std::string>();
     });
     ExpectLostAndNothingLeft({2, 3});
+}
+
+}  // namespace
+
+namespace {
+
+// The download file is translated after it is written: a path the
+// translator can open (up to 255 bytes) is written and opens again; a longer
+// one is refused, with the limit, before the instrument is asked for
+// anything.
+TEST_F(DownloadTest, APathTheTranslatorCannotOpenIsRefusedBeforeAnythingIsSent)
+{
+    for (auto& file : j57.files)
+        file.payload = LoggingFile();
+    const std::string deep = testsupport::NameOfBytes(120, testsupport::kChineseLetter, "");
+    fs::create_directories(dir / deep);
+    const size_t kLimit = TranslatorCodes::kPathMax;
+    for (const std::string& folder : {std::string(), deep}) {
+        const size_t prefix = (folder.empty() ? dir : dir / folder).string().size() + 1;
+        struct Case {
+            std::string name;
+            bool fits;
+        };
+        const std::vector<Case> cases = {
+            {testsupport::NameOfBytes(kLimit - prefix, testsupport::kAsciiLetter, ".slmdl"), true},
+            {testsupport::NameOfBytes(kLimit - prefix, testsupport::kChineseLetter, ".slmdl"), true},
+            {testsupport::NameOfBytes(kLimit - prefix + 1, testsupport::kChineseLetter, ".slmdl"), false},
+            {testsupport::NameOfBytes(240, testsupport::kAsciiLetter, ".slmdl"), false},
+            {testsupport::NameOfBytes(248, testsupport::kChineseLetter, ".slmdl"), false},
+            {testsupport::NameOfBytes(255, testsupport::kChineseLetter, ".slmdl"), false},
+        };
+        for (const Case& c : cases) {
+            const fs::path path = (folder.empty() ? dir : dir / folder) / c.name;
+            SCOPED_TRACE(std::to_string(path.string().size()) + " bytes");
+            sim.ClearTranscript();
+            if (!c.fits)
+                f.prompter.Expect("The path of the download file is too long:\n" + path.string() +
+                                      "\nThe translator opens paths of at most 255 bytes",
+                                  platform::IDOK);
+            Download({1}, (folder.empty() ? fs::path(c.name) : fs::path(folder) / c.name).string());
+            EXPECT_EQ(f.prompter.Pending(), 0u);
+            EXPECT_EQ(fs::exists(path), c.fits);
+            if (c.fits)
+                EXPECT_GE(CountFileRecords(path.string()).status, 0);
+            else
+                for (const std::string& command : sim.Commands())  // no recall, no transfer
+                    EXPECT_TRUE(command.rfind("F", 0) != 0 && command.rfind("&F", 0) != 0 &&
+                                command.rfind("X", 0) != 0)
+                        << command;
+            EXPECT_EQ(TempFiles(), 0u);
+        }
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "SetupBlock.h"
 #include "SetupBlockBuilder.h"
 #include "SetupListCtrl.h"
+#include "LongNames.h"
 #include "ShellTestSupport.h"
 
 namespace {
@@ -248,6 +249,29 @@ TEST_F(SetupFilesTest, SaveToAFolderThatIsNotThereShowsCannotCreate)
     EXPECT_EQ(f.prompter.Pending(), 0u);
 }
 
+// A setup file is written by the program, never opened by the translator:
+// any name the system takes is written, in a folder of any depth.
+TEST_F(SetupFilesTest, NamesUpToTheSystemsLimitAreSavedInAnyFolder)
+{
+    const Kind& ssa = kKinds[0];
+    const std::string original = SetupFileBuilder(WithShownFieldsKept(Block(ssa, "A", 4))).Key(ssa.key).BuildString();
+    WriteAll(Path("a.ssa"), original);
+    Open(Path("a.ssa"));
+    View().SelectSetup(0);
+    const std::string deep = Path(testsupport::NameOfBytes(250, testsupport::kChineseLetter, ""));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(deep)));
+    for (const std::string& folder : {Dir(), deep})
+        for (const char* letter : {testsupport::kAsciiLetter, testsupport::kChineseLetter})
+            for (size_t bytes : {240u, 248u, 255u}) {
+                const std::string path = folder + "/" + testsupport::NameOfBytes(bytes, letter, ".ssa");
+                f.prompter.ExpectFile(path);
+                f.Frame().OnCommand(cmd::SaveSetupToFile);
+                EXPECT_EQ(ReadAll(path), original) << path.size() << " bytes";
+            }
+    EXPECT_EQ(f.prompter.Pending(), 0u);
+    EXPECT_TRUE(f.prompter.Boxes().empty());
+}
+
 TEST_F(SetupFilesTest, APageHoldingAValueItRefusesStopsTheSave)
 {
     // The wind page of a LOG setup of the wind format, its wind input on.
@@ -258,15 +282,7 @@ TEST_F(SetupFilesTest, APageHoldingAValueItRefusesStopsTheSave)
     Open(Path("w.log"));
     View().SelectSetup(0);
     PropSheetSetup* sheet = View().GetSheet();
-    sheet->setCurrentIndex(sheet->count() - 1);
-    auto* inner = sheet->currentWidget()->findChild<QTabWidget*>("advancedSheet");
-    ASSERT_NE(inner, nullptr);
-    auto* scale = inner->currentWidget()->findChild<QLineEdit*>("windScale");
-    ASSERT_NE(scale, nullptr);
-    scale->selectAll();
-    scale->del();
-    QTest::keyClicks(scale, "x");
-    sheet->setCurrentIndex(0);
+    shelltest::TypeARefusedWindScale(*sheet);
 
     const std::string target = Path("w2.log");
     f.prompter.ExpectFile(target);

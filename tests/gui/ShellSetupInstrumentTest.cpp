@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "CSdiView.h"
 #include "CharClassEdit.h"
 #include "CommandIds.h"
 #include "MeasurementSetupFields.h"
+#include "PropSheetSetup.h"
 #include "SetupBlockBuilder.h"
 #include "SetupExistsDialog.h"
 #include "SetupListCtrl.h"
@@ -168,6 +172,32 @@ TEST_F(SetupInstrumentTest, SaveToJ57StoresUnderANewNameOrRefuses)
     EXPECT_EQ(record->GetOrigin(), 7);
     EXPECT_EQ(List().GetSetupImage(RowOf("NEWLOG")), 0);
     EXPECT_EQ(f.prompter.Pending(), 0u);
+}
+
+// A page of the sheet that refuses its value stops Store in Instrument
+// before the name dialog and before anything reaches the instrument; the
+// sheet shows that page.
+TEST_F(SetupInstrumentTest, APageThatRefusesItsValueStopsTheStore)
+{
+    auto file = std::make_unique<SetupRec>();
+    file->SetType(7);
+    file->SetOrigin(5);
+    const std::vector<uint8_t> block =
+        SetupBlockBuilder(219).Version(5).Name("WINDY").Mode(2).Bit(MeasurementSetupFields::kWindFlags, 6).Bytes();
+    file->LoadLOGSetup(block.data(), block.size());
+    f.Doc().GetSetupList().AddTail(std::move(file));
+    f.Doc().RebuildSetupView();
+    Select("WINDY");
+    PropSheetSetup* sheet = f.Doc().GetSdiView()->GetSheet();
+    shelltest::TypeARefusedWindScale(*sheet);
+
+    sim.ClearTranscript();
+    f.prompter.Expect("Please enter a number.", platform::IDOK);
+    f.prompter.Expect("The setup was not saved: the page \"Advanced\" holds a value it does not accept.",
+                      platform::IDOK);
+    shelltest::ExpectNoDialog([this] { f.Frame().OnCommand(cmd::SaveSetupToJ57); });
+    EXPECT_TRUE(sim.Commands().empty());
+    EXPECT_EQ(sheet->tabText(sheet->currentIndex()), "Advanced");
 }
 
 TEST_F(SetupInstrumentTest, StoringALockedSetupUnderItsOwnNameAsksFirst)

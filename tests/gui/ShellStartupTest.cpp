@@ -69,6 +69,20 @@ TEST(ShellStartup, EmptyProfileRemovesRunAndStop)
     EXPECT_TRUE(f.Frame().isVisible());
 }
 
+// Settings that cannot be kept are told once, at start, with the file; a
+// writable settings file costs no box.
+TEST(ShellStartup, ASettingsFileThatCannotBeWrittenIsToldOnce)
+{
+    ShellFixture f;
+    f.profile.SetUnwritableFile("/home/me/.config/Morvek-Audio/J57 Utility.ini");
+    f.prompter.Expect("The settings file\n\n/home/me/.config/Morvek-Audio/J57 Utility.ini\n\ncannot be written.",
+                      platform::IDOK);
+    ASSERT_TRUE(f.Start());
+    f.profile.WriteProfileInt("Defaults", "ComPort", 2);
+    EXPECT_EQ(f.prompter.Pending(), 0u);
+    EXPECT_EQ(f.prompter.Boxes().size(), 1u);
+}
+
 TEST(ShellStartup, AnyNonZeroStatusKeepsRunAndStop)
 {
     for (int status : {1, -1}) {

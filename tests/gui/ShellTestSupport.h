@@ -12,10 +12,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QTimer>
@@ -27,6 +29,7 @@
 #include "CommandIds.h"
 #include "Files.h"
 #include "Profile.h"
+#include "PropSheetSetup.h"
 #include "ScriptedPrompter.h"
 #include "TranslatorVersion.h"
 
@@ -130,6 +133,22 @@ void DriveNextDialog(Action&& action, Drive&& drive)
     EXPECT_TRUE(came) << "the dialog never came";
 }
 
+// Runs action, during which no modal dialog may open: one that does fails
+// the test and is closed.
+template <class Action>
+void ExpectNoDialog(Action&& action)
+{
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "a " << modal->metaObject()->className() << " came";
+            modal->close();
+        }
+    });
+    poll.start(5);
+    action();
+}
+
 // Runs action, which must open a modal dialog, and answers it with accept
 // (true) or reject.
 template <class Action>
@@ -193,6 +212,22 @@ inline bool ClickMenuEntry(CMainFrame& frame, const QString& title, const QStrin
         }
     menu->hide();
     return false;
+}
+
+// On the Wind/Tach page of a setup whose wind input is on (the last tab,
+// the first inner page), the scale field gets a text the page refuses;
+// then the first tab is brought to the front. The page has not yet said so.
+inline void TypeARefusedWindScale(PropSheetSetup& sheet)
+{
+    sheet.setCurrentIndex(sheet.count() - 1);
+    auto* inner = sheet.currentWidget()->findChild<QTabWidget*>("advancedSheet");
+    ASSERT_NE(inner, nullptr);
+    auto* scale = inner->currentWidget()->findChild<QLineEdit*>("windScale");
+    ASSERT_NE(scale, nullptr);
+    scale->selectAll();
+    scale->del();
+    QTest::keyClicks(scale, "x");
+    sheet.setCurrentIndex(0);
 }
 
 inline void RunDeferredDeletes()

@@ -15,6 +15,8 @@
 #include "CBinTreeView.h"
 #include "CDataReport.h"
 #include "DataItemLabels.h"
+#include "LongNames.h"
+#include "Translator.h"
 #include "DownloadFileBuilder.h"
 #include "FileRecordCounter.h"
 #include "ShellTestSupport.h"
@@ -390,3 +392,33 @@ TEST_F(TreeTest, NamesAreNeverCutAndThePaneKeepsTheUsersWidth)
     EXPECT_GT(shown->width(), 200);
     EXPECT_EQ(CBinTreeView::PaneWidth(), shown->width());
 }
+
+namespace {
+
+// The translator opens paths of up to 255 bytes: a file at that length
+// opens its items, one a byte longer says why it does not, in place of
+// "Couldn't open download file".
+TEST_F(LibraryTreeTest, APathTooLongForTheTranslatorSaysSo)
+{
+    const std::string folder = testsupport::NameOfBytes(120, testsupport::kChineseLetter, "");
+    fs::create_directories(root + "/" + folder);
+    const size_t nameRoom = TranslatorCodes::kPathMax - (root.size() + 1 + folder.size() + 1);
+    const std::string fits = testsupport::NameOfBytes(nameRoom, "f", ".slmdl");
+    const std::string over = testsupport::NameOfBytes(nameRoom + 1, "o", ".slmdl");
+    for (const std::string& name : {fits, over})
+        std::ofstream(root + "/" + folder + "/" + name, std::ios::binary) << J57File();
+    ASSERT_EQ((root + "/" + folder + "/" + fits).size(), TranslatorCodes::kPathMax);
+    MakeTree();
+    Item("")->setExpanded(true);
+    Item(folder)->setExpanded(true);
+    Item(folder + "/" + fits)->setExpanded(true);
+    EXPECT_GE(Item(folder + "/" + fits)->childCount(), 3);
+
+    prompter.Expect("Translation Error: path too long (the translator opens paths of at most 255 bytes)",
+                    platform::IDOK);
+    Item(folder + "/" + over)->setExpanded(true);
+    EXPECT_EQ(prompter.Pending(), 0u);
+    EXPECT_FALSE(Item(folder + "/" + over)->isExpanded());
+}
+
+}  // namespace

@@ -96,6 +96,22 @@ TEST_F(UseConnectionTest, APortThatWillNotOpenNamesItsDeviceAndTheReason)
     fs::remove(device);
 }
 
+// Another program (another Tessavo, a terminal) holds the instrument's
+// port: the connect is refused with the reason, and nothing is sent on the
+// port, so the other program's exchange is left alone.
+TEST_F(UseConnectionTest, APortHeldByAnotherProgramIsRefusedAndNothingIsSent)
+{
+    const std::unique_ptr<comm::GFComPort> other = comm::CreateComPort(sim.SlavePath());
+    ASSERT_EQ(other->Error(), comm::GF_OK);
+    ConnectThroughToolbar(0);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(status.contains(QString::fromStdString("COM1 (" + sim.SlavePath() +
+                                                       "): the port is in use by another program.")))
+        << status.toStdString();
+    EXPECT_FALSE(f.Doc().IsConnected());
+    EXPECT_EQ(sim.Received(), "");
+}
+
 // Not connected, connected with the instrument's model, serial and port, an
 // instrument that stopped answering, and the connection dropped by a failed
 // connect.

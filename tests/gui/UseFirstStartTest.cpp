@@ -5,16 +5,23 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
+#include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
 #include "CSdiView.h"
 #include "CommandIds.h"
+#include "FFTSetup.h"
+#include "LOGSetup.h"
+#include "PropSheetSetup.h"
+#include "SSASetup.h"
 #include "SetupBlock.h"
 #include "SetupBlockBuilder.h"
 #include "SetupListCtrl.h"
@@ -132,6 +139,64 @@ TEST_F(UseFirstStartTest, TheInstalledDefaultsAreSetupsTheJ57Stores)
         ASSERT_NE(stored, nullptr) << key;
         const std::string body = ReadAll(path).substr(16, k.blockSize);
         EXPECT_EQ(stored->block.substr(1, k.blockSize - 1), body.substr(1)) << key;
+    }
+}
+
+// Each list the user can change shows its first entry, but for the lists whose
+// setters name a default (gain 2, a period unit of 1 s, an exceedance
+// hysteresis of 2 dB, short printed reports); where the lowest value means
+// nothing, the defaults hold a timer date of 1 Jan 1980, a wind scale of 1
+// and one FFT average.
+TEST_F(UseFirstStartTest, TheInstalledDefaultsHoldTheirChosenValues)
+{
+    // The lists whose rows the setters name, by the list's name; the
+    // exceedance and daily report choices of a LOG setup only.
+    const std::map<std::string, int> namedDefaults = {{"gain", 2}, {"periodUnit", 1}, {"hysteresis", 2},
+                                                      {"intervalReport", 1}, {"log exceedanceReport", 1},
+                                                      {"log dailyReport", 1}};
+    const auto expectFirstEntries = [&](QWidget* page, const std::string& ext, const std::string& where) {
+        for (QComboBox* list : page->findChildren<QComboBox*>()) {
+            if (!list->isEnabled())
+                continue;
+            const std::string name = list->objectName().toStdString();
+            auto named = namedDefaults.find(name);
+            if (named == namedDefaults.end())
+                named = namedDefaults.find(ext + " " + name);
+            EXPECT_EQ(list->currentIndex(), named == namedDefaults.end() ? 0 : named->second) << where << " " << name;
+        }
+    };
+    for (const Kind& k : kKinds) {
+        NewSetup(k.radio);
+        const int row = List().GetCount() - 1;
+        ASSERT_GE(row, 0) << k.ext;
+        SetupRec* record = List().GetSetupAt(row);
+        f.Doc().GetSdiView()->SelectSetup(row);
+        if (k.type == 5 || k.type == 7) {
+            const MeasurementSetup* m = k.type == 5 ? static_cast<const MeasurementSetup*>(record->GetSSASetup())
+                                                    : static_cast<const MeasurementSetup*>(record->GetLOGSetup());
+            EXPECT_FLOAT_EQ(m->GetWindScale(), 1.0f) << k.ext;
+            int year = 0, month = 0, day = 0;
+            m->GetRunDate(year, month, day);
+            EXPECT_EQ(std::vector<int>({year, month, day}), std::vector<int>({1980, 1, 1})) << k.ext;
+            m->GetStopDate(year, month, day);
+            EXPECT_EQ(std::vector<int>({year, month, day}), std::vector<int>({1980, 1, 1})) << k.ext;
+        }
+        if (k.type == 9) {
+            EXPECT_EQ(record->GetFFTSetup()->GetAverageCount(), 1);
+        }
+        PropSheetSetup* sheet = f.Doc().GetSdiView()->GetSheet();
+        for (int page = 0; page < sheet->count(); ++page) {
+            sheet->setCurrentIndex(page);
+            const std::string where = std::string(k.ext) + " " + sheet->tabText(page).toStdString();
+            if (auto* inner = sheet->currentWidget()->findChild<QTabWidget*>("advancedSheet")) {
+                for (int j = 0; j < inner->count(); ++j) {
+                    inner->setCurrentIndex(j);
+                    expectFirstEntries(inner->currentWidget(), k.ext, where + "/" + inner->tabText(j).toStdString());
+                }
+            } else {
+                expectFirstEntries(sheet->currentWidget(), k.ext, where);
+            }
+        }
     }
 }
 

@@ -874,4 +874,54 @@ void XmodemTest::ExpectLostAtOnce()
     EXPECT_LT(std::chrono::steady_clock::now() - cancelStart, std::chrono::milliseconds(300));
 }
 
+// A second program opens the port while a download runs: it is refused,
+// and the download gets every byte meant for it.
+TEST_F(XmodemTest, ASecondOpenOfThePortIsRefusedWhileTheDownloadGoesOn)
+{
+    Fresh();
+    sender_.payload = AllBytes(128 * 6);
+    SerialPort second(1);
+    int secondResult = 0;
+    progress_.onPump = [&] {
+        if (secondResult == 0 && !progress_.bytes.empty())
+            secondResult = second.Open();
+    };
+    ASSERT_EQ(Download(), 0);
+    EXPECT_EQ(secondResult, SerialPort::OPEN_FAILED);
+    EXPECT_EQ(second.GetOpenError(), EBUSY);
+    EXPECT_FALSE(second.IsOpen());
+    EXPECT_EQ(ReadFile(file_), sender_.payload);
+}
+
+// A download file the computer cannot make or write is told as that, with
+// its folder and the system's reason, not as a fault of the instrument.
+TEST_F(XmodemTest, AFileThatCannotBeWrittenIsToldWithItsFolderAndReason)
+{
+    struct Case {
+        const char* name;
+        std::string path;
+        int code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"full disk", "/dev/full", comm::XM_WRITE_FAILED,
+         "The download file could not be written in the folder\n/dev\n(No space left on device)."},
+        {"missing folder", "/nonexistent-j57-folder/dl", comm::XM_FILE_OPEN,
+         "The download file could not be written in the folder\n/nonexistent-j57-folder\n"
+         "(No such file or directory)."},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        sender_.payload = AllBytes(128 * 3);
+        prompter_.Expect(platform::IDOK);
+        // Not through Download(): the fixture removes its own file afterwards.
+        ASSERT_EQ(link_.StartDownload(&monitor_), 0) << c.name;
+        EXPECT_EQ(link_.RunDownload(c.path), c.code) << c.name;
+        EXPECT_EQ(prompter_.LastText(), c.message) << c.name;
+        EXPECT_TRUE(monitor_.HasFailed()) << c.name;
+        link_.CancelDownload();
+    }
+    EXPECT_EQ(prompter_.Pending(), 0u);
+}
+
 }  // namespace

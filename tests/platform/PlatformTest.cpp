@@ -7,6 +7,7 @@
 
 #include "Clock.h"
 #include "Files.h"
+#include "LongNames.h"
 #include "PortResolver.h"
 #include "Profile.h"
 #include "ScriptedPrompter.h"
@@ -183,5 +184,28 @@ TEST(Files, AtomicWriteKeepsTheTargetAsItIs)
     std::remove((dir + "/fresh.txt").c_str());
     std::remove(link.c_str());
     std::remove(file.c_str());
+    EXPECT_EQ(::rmdir(dir.c_str()), 0);  // no temporary file left behind
+}
+
+// Any name the system takes is written, the longest included: the temporary
+// file beside it must not need more room than the name itself has.
+TEST(Files, AtomicWriteTakesNamesUpToTheSystemsLimit)
+{
+    const std::string dir = CreateTempFile("J57long");
+    ASSERT_FALSE(dir.empty());
+    std::remove(dir.c_str());
+    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+    for (const char* letter : {testsupport::kAsciiLetter, testsupport::kChineseLetter})
+        for (size_t bytes : {240u, 248u, 255u}) {
+            const std::string name = testsupport::NameOfBytes(bytes, letter, ".txt");
+            ASSERT_EQ(name.size(), bytes);
+            const std::string path = dir + "/" + name;
+            EXPECT_TRUE(WriteFileAtomically(path, "written")) << bytes << " bytes of " << letter;
+            EXPECT_EQ(ReadAll(path), "written") << bytes << " bytes of " << letter;
+            // Again over the old file.
+            EXPECT_TRUE(WriteFileAtomically(path, "again")) << bytes << " bytes of " << letter;
+            EXPECT_EQ(ReadAll(path), "again") << bytes << " bytes of " << letter;
+            EXPECT_EQ(std::remove(path.c_str()), 0);
+        }
     EXPECT_EQ(::rmdir(dir.c_str()), 0);  // no temporary file left behind
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
@@ -47,4 +49,22 @@ TEST(Ansi, Windows1252RoundTrip)
     QString text = FromAnsi(bytes);
     EXPECT_EQ(text, QString::fromUtf8("Leq € µPa ä"));
     EXPECT_EQ(ToAnsi(text), bytes);
+}
+
+// A settings file that cannot be written names itself, so that the program
+// can tell the user; one without write bits counts, whoever runs it.
+TEST(QtProfile, AFileThatCannotBeWrittenNamesItself)
+{
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/J57 Utility.ini").toStdString();
+    {
+        QtProfile p(path);
+        EXPECT_TRUE(p.WriteProfileInt("Defaults", "ComPort", 4));
+        EXPECT_EQ(p.UnwritableFile(), "");
+    }
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    QtProfile readOnly(path);
+    EXPECT_EQ(readOnly.UnwritableFile(), path);
+    EXPECT_EQ(readOnly.GetProfileInt("Defaults", "ComPort", 1), 4);
+    ::chmod(path.c_str(), 0644);
 }

@@ -43,6 +43,7 @@ std::string ConnectDialog::OpenFailureText(const std::string& codeText, const Se
     case ENOENT:
     case ENXIO:
     case ENODEV: text += "the device does not exist."; break;
+    case EBUSY: text += "the port is in use by another program. Close that program, or choose another port."; break;
     case EACCES:
     case EPERM:
         text += "permission denied.\nSerial ports belong to the 'dialout' group: add your user to it "

@@ -1,5 +1,7 @@
 #include "QtProfile.h"
 
+#include <sys/stat.h>
+
 #include <QSettings>
 
 namespace platform {
@@ -57,5 +59,15 @@ bool QtProfile::WriteProfileString(const std::string& section, const std::string
 }
 
 std::string QtProfile::FileName() const { return settings_->fileName().toStdString(); }
+
+std::string QtProfile::UnwritableFile() const
+{
+    // A file without write bits counts as read-only even for a user the
+    // system would let through, as every file the program writes does.
+    const std::string file = FileName();
+    struct stat st {};
+    const bool readOnly = ::stat(file.c_str(), &st) == 0 && (st.st_mode & 0222) == 0;
+    return readOnly || !settings_->isWritable() ? file : std::string();
+}
 
 }  // namespace platform

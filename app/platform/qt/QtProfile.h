@@ -21,6 +21,7 @@ public:
     bool WriteProfileString(const std::string& section, const std::string& key,
                             const std::string& value) override;
     std::string FileName() const;
+    std::string UnwritableFile() const override;
 
 private:
     std::unique_ptr<QSettings> settings_;

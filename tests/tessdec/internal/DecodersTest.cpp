@@ -1,13 +1,17 @@
 // The field decoders and text helpers behind the exports.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
 #include "BodyReader.h"
 #include "FileReader.h"
+#include "Numbers.h"
 #include "Text.h"
 
 using namespace tessdec;
@@ -153,6 +157,30 @@ TEST(DecodersTest, ReadPastTheBodyGivesStatusAndZero) {
     EXPECT_EQ(r.Status(), -313);
     EXPECT_EQ(r.U16(), 0);
     EXPECT_EQ(r.Status(), -313);
+}
+
+// What a file's number gives each integer width the translation casts to:
+// NaN none, infinities and far too large values the ends of the range.
+TEST(DecodersTest, SaturatingCastOfNumbersNoIntegerHolds) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        int asInt;
+        long asLong;
+        uint32_t asU32;
+    } cases[] = {
+        {std::nan(""), 0, 0, 0},
+        {-std::nan(""), 0, 0, 0},
+        {inf, INT_MAX, LONG_MAX, UINT32_MAX},
+        {-inf, INT_MIN, LONG_MIN, 0},
+        {1e300, INT_MAX, LONG_MAX, UINT32_MAX},
+        {-1e300, INT_MIN, LONG_MIN, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SaturatingCast<int>(c.value), c.asInt) << c.value;
+        EXPECT_EQ(SaturatingCast<long>(c.value), c.asLong) << c.value;
+        EXPECT_EQ(SaturatingCast<uint32_t>(c.value), c.asU32) << c.value;
+    }
 }
 
 TEST(TextTest, DecimalReader) {

@@ -237,11 +237,12 @@ TEST_F(SpectraFixture, AMissedLookupLeavesTheScanAsItWas) {
     ASSERT_EQ(t.NextOf(11), 0);
     EXPECT_EQ(t.U32(4), kClock);
 
-    // Past the events the file holds, a lookup fails without reading it.
+    // Past the events the file holds, a lookup fails without reading it:
+    // the file stays where it was put.
     tessdec::WorkState& w = t.W();
-    const long at = w.file->Tell();
+    ASSERT_TRUE(w.file->Seek(0));
     EXPECT_EQ(tessdec::LookupRecord(w, 1, 3), -310);
-    EXPECT_EQ(w.file->Tell(), at);
+    EXPECT_EQ(w.file->Tell(), 0);
     EXPECT_EQ(tessdec::LookupRecord(w, 1, 2), -317);  // passed already
 }
 
@@ -250,13 +251,14 @@ TEST_F(SpectraFixture, TheLookupFramesKnownRecordsAndStopsAtOtherBytes) {
         const char* name;
         std::function<void(DownloadFileBuilder&)> between;
         bool found;
+        int32_t stop;  // where the scan for the event stopped: 0 when it was found
     } cases[] = {
         {"calibration check",
          [](DownloadFileBuilder& f) { f.Record(5, BodyBuilder().U8(0).BcdDate(10, 3, 3).BcdTime(11, 30, 0).Fix88(93.5).U8(0)); },
-         true},
-        {"run", [](DownloadFileBuilder& f) { f.Run(21, 2, {"\x41\x01"}); }, true},
-        {"type 50", [](DownloadFileBuilder& f) { f.Record(50, BodyBuilder().PadTo(3)); }, false},
-        {"type 200", [](DownloadFileBuilder& f) { f.Record(200, BodyBuilder().PadTo(3)); }, false},
+         true, 0},
+        {"run", [](DownloadFileBuilder& f) { f.Run(21, 2, {"\x41\x01"}); }, true, 0},
+        {"type 50", [](DownloadFileBuilder& f) { f.Record(50, BodyBuilder().PadTo(3)); }, false, -312},
+        {"type 200", [](DownloadFileBuilder& f) { f.Record(200, BodyBuilder().PadTo(3)); }, false, -312},
     };
     for (const Case& c : cases) {
         Translation t;
@@ -267,6 +269,7 @@ TEST_F(SpectraFixture, TheLookupFramesKnownRecordsAndStopsAtOtherBytes) {
         })), 0) << c.name;
         ASSERT_EQ(t.NextOf(11), 0) << c.name;
         EXPECT_EQ(t.U32(4), c.found ? Utc(2003, 3, 10, 11) : kClock) << c.name;
+        EXPECT_EQ(t.W().scanEndStatus[0], c.stop) << c.name;
     }
 }
 
