@@ -4,7 +4,7 @@ BUILD   ?= build
 ASAN    ?= build-asan
 FUZZ    ?= build-fuzz
 
-.PHONY: run test deps build build-asan bench fuzz fuzz-deps build-fuzz fuzz-seeds clean
+.PHONY: run test deps build build-asan bench fuzz fuzz-deps build-fuzz fuzz-seeds fuzz-findings clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -40,9 +40,11 @@ bench: build
 # Fuzzing (clang with libFuzzer): each target runs FUZZ_SECONDS (10 minutes
 # unless set), both at once. New inputs collect in $(FUZZ)/corpus; what a run
 # finds (crashes, leaks, time-outs, memory blow-ups) is kept in fuzz/findings,
-# whose files `make test` replays once the fault is fixed.
+# whose files `make test` replays once the fault is fixed. Inputs may grow to
+# 256 KiB, past the file reader's 64 KiB buffer. The progress of each target
+# is printed every half minute; its whole log is $(FUZZ)/fuzz-<target>.log.
 FUZZ_SECONDS ?= 600
-FUZZ_FLAGS   ?= -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -timeout=30 -rss_limit_mb=2048 -max_len=65536
+FUZZ_FLAGS   ?= -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -timeout=30 -rss_limit_mb=2048 -max_len=262144
 
 fuzz-deps:
 	@./scripts/install-deps.sh fuzz
@@ -60,6 +62,12 @@ fuzz: build-fuzz
 # Rewrites the seed corpus from the fixture builders.
 fuzz-seeds: build
 	./$(BUILD)/fuzz/fuzz_seeds fuzz/corpus
+
+# Rewrites the crafted findings (numbers out of an integer's range) from the
+# fixture builders.
+fuzz-findings: build
+	mkdir -p fuzz/findings
+	./$(BUILD)/fuzz/fuzz_findings fuzz/findings
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZ)

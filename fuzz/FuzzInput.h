@@ -1,6 +1,7 @@
 #pragma once
 // The fuzz targets read download files by path, as the program does: each
-// input is written to one file of the process, rewritten for every input.
+// input is written to one file of the process, rewritten for every input,
+// which no folder holds.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,11 +1,11 @@
 // Writes the seed corpus of the fuzz targets: one small download file for
 // every mode of the J57, for the J46's modes and for another model, with a
 // record of each kind the mode has. Run: fuzz_seeds <folder>.
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "DownloadFileBuilder.h"
+#include "NamedFiles.h"
 
 namespace {
 
@@ -138,28 +138,10 @@ std::string ParamsOnly() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: fuzz_seeds <folder>\n");
-        return 2;
-    }
-    struct Seed {
-        const char* name;
-        std::string bytes;
-    };
-    const Seed seeds[] = {
+    return fuzz::WriteNamedFiles(argc, argv, "fuzz_seeds", {
         {"j57-ssa", J57("SSA", 0)}, {"j57-ism", J57("ISM", 1)}, {"j57-log", J57("LOG", 2)},
         {"j57-env", J57("ENV", 3)}, {"j57-rta", J57("RTA", 4)}, {"j57-fft", J57("FFT", 5)},
         {"j57-tal", J57("TAL", 7)}, {"j46-oba", J46("OBA ", 0)}, {"j46-sslm", J46("sSLM", 1)},
         {"j46-islm", J46("iSLM", 2)}, {"j61", Other()}, {"j57-rt60", Rt60()}, {"params-only", ParamsOnly()},
-    };
-    for (const Seed& s : seeds) {
-        const std::string path = std::string(argv[1]) + "/" + s.name + ".slmdl";
-        std::FILE* out = std::fopen(path.c_str(), "wb");
-        if (out == nullptr || std::fwrite(s.bytes.data(), 1, s.bytes.size(), out) != s.bytes.size()) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            return 1;
-        }
-        std::fclose(out);
-    }
-    return 0;
+    });
 }

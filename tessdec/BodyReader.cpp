@@ -1,6 +1,7 @@
 #include "BodyReader.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "FileReader.h"
 #include "Numbers.h"
@@ -30,6 +31,11 @@ void BodyReader::Skip(size_t n) {
 }
 
 void BodyReader::Bytes(uint8_t* dst, size_t n) {
+    if (w_.bodyPos <= w_.bodyLen && n <= w_.bodyLen - w_.bodyPos) {
+        std::memcpy(dst, w_.body + w_.bodyPos, n);
+        w_.bodyPos += static_cast<uint32_t>(n);
+        return;
+    }
     for (size_t i = 0; i < n; ++i) dst[i] = Byte();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace tessdec {
 
@@ -9,7 +10,7 @@ namespace {
 InFile* g_open = nullptr;  // the list of open files
 }  // namespace
 
-InFile::InFile(std::FILE* file) : file_(file), next_(g_open) {
+InFile::InFile(std::FILE* file) : file_(file), next_(g_open), buf_(windows_[0]), otherBuf_(windows_[1]) {
     if (next_ != nullptr) next_->prev_ = this;
     g_open = this;
 }
@@ -30,10 +31,25 @@ InFile::~InFile() {
     std::fclose(file_);
 }
 
+bool InFile::PlaceStream(long offset) {
+    if (stream_ == offset) return true;
+    if (std::fseek(file_, offset, SEEK_SET) != 0) return false;
+    stream_ = offset;
+    return true;
+}
+
+void InFile::SwapWindows() {
+    std::swap(buf_, otherBuf_);
+    std::swap(start_, otherStart_);
+    std::swap(len_, otherLen_);
+}
+
 int InFile::Refill() {
     start_ += static_cast<long>(len_);
-    pos_ = 0;
+    pos_ = len_ = 0;
+    if (!PlaceStream(start_)) return EOF;
     len_ = std::fread(buf_, 1, kSize, file_);
+    stream_ = start_ + static_cast<long>(len_);
     return len_ > 0 ? buf_[pos_++] : EOF;
 }
 
@@ -46,8 +62,10 @@ size_t InFile::Read(void* dst, size_t n) {
                 // A large read goes straight into the caller's memory.
                 start_ += static_cast<long>(len_);
                 pos_ = len_ = 0;
+                if (!PlaceStream(start_)) return done;
                 const size_t got = std::fread(out + done, 1, n - done, file_);
                 start_ += static_cast<long>(got);
+                stream_ = start_;
                 return done + got;
             }
             if (Refill() == EOF) break;
@@ -67,7 +85,14 @@ bool InFile::Seek(long offset) {
         pos_ = static_cast<size_t>(offset - start_);
         return true;
     }
-    if (std::fseek(file_, offset, SEEK_SET) != 0) return false;
+    if (offset >= otherStart_ && offset <= otherStart_ + static_cast<long>(otherLen_)) {
+        SwapWindows();
+        pos_ = static_cast<size_t>(offset - start_);
+        return true;
+    }
+    if (!PlaceStream(offset)) return false;
+    // The window left stays as the other one; the new one fills from offset.
+    SwapWindows();
     start_ = offset;
     pos_ = len_ = 0;
     return true;
@@ -77,6 +102,8 @@ bool InFile::SeekEnd(long& size) {
     if (std::fseek(file_, 0, SEEK_END) != 0) return false;
     size = std::ftell(file_);
     if (size < 0) return false;
+    stream_ = size;
+    SwapWindows();
     start_ = size;
     pos_ = len_ = 0;
     return true;

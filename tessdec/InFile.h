@@ -9,6 +9,10 @@
 // copied once. Like the C library's streams, every open file is on a list
 // until it is closed: a work buffer that a caller drops or clears without
 // stopping its translation leaves an open file behind, as a stream would.
+// Two windows of the file are kept: a seek outside the current one moves to
+// the other, which the seek before left, so the record look-up reading far
+// ahead and the translation going back to where it stood each find their
+// bytes still in memory, instead of reading a window again at every turn.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -42,14 +46,25 @@ private:
     static constexpr size_t kSize = 64 * 1024;
     explicit InFile(std::FILE* file);
     int Refill();
+    // Puts the stream at offset unless it stands there.
+    bool PlaceStream(long offset);
+    // Makes the other window the current one.
+    void SwapWindows();
 
     std::FILE* file_;
     InFile* prev_ = nullptr;
     InFile* next_ = nullptr;
-    long start_ = 0;   // file offset of buf_[0]; the stream stands at start_ + len_
+    long stream_ = 0;  // where the stream stands
+    // The current window: buf_[0] is the file's byte at start_.
+    uint8_t* buf_;
+    long start_ = 0;
     size_t pos_ = 0;
     size_t len_ = 0;
-    uint8_t buf_[kSize];
+    // The other window, kept as the last seek away from it left it.
+    uint8_t* otherBuf_;
+    long otherStart_ = 0;
+    size_t otherLen_ = 0;
+    uint8_t windows_[2][kSize];
 };
 
 }  // namespace tessdec

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "Text.h"
 #include "WorkState.h"
@@ -48,9 +49,12 @@ public:
     void Text(size_t off, size_t slot, std::string_view s) {
         if (Fits(off, slot)) CopyCut(reinterpret_cast<char*>(rec_ + off), slot, s);
     }
-    // printf-style text, formatted bounded and cut to the slot.
+    // printf-style text of whole numbers, formatted bounded and cut to the
+    // slot. A fraction would take the decimal point of the caller's locale:
+    // those are written by FixedText.
     template <typename... Args>
     void Format(size_t off, size_t slot, const char* fmt, Args... args) {
+        static_assert((!std::is_floating_point_v<Args> && ...), "a fraction is written by FixedText, not printf");
         char buf[64];
         std::snprintf(buf, sizeof buf, fmt, args...);
         Text(off, slot, buf);

@@ -167,7 +167,7 @@ unsigned CompassIndex(std::string_view value) {
 void ApplyVoltage(OutRecord& out, size_t batteryAt, size_t powerAt, size_t powerSlot, std::string_view value) {
     const std::string_view power = SlotText(reinterpret_cast<const char*>(out.Data() + powerAt), powerSlot);
     if (power.find('E') == std::string_view::npos) return;
-    out.Format(batteryAt, 8, "%.1fV", static_cast<double>(LeadingFloat(value)));
+    out.Text(batteryAt, 8, FixedText(LeadingFloat(value), 1) + "V");
 }
 
 uint16_t SummaryFlags(const WorkState& w, bool lnLines) {

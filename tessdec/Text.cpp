@@ -84,6 +84,13 @@ double ParseDuration(std::string_view s) {
     return a * 3600.0 + b * 60.0 + c;
 }
 
+std::string FixedText(double v, int decimals) {
+    // Wide enough for the largest double in full.
+    char buf[400];
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+    return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string();
+}
+
 std::string_view CutLineEnd(std::string_view s) {
     const size_t end = s.find_first_of("\r\n");
     return end == std::string_view::npos ? s : s.substr(0, end);

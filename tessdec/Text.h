@@ -2,6 +2,7 @@
 // Locale-independent text helpers of the readers and line translators.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tessdec {
@@ -19,6 +20,9 @@ int ParseDecimal(std::string_view s, double& value);
 double LeadingDecimal(std::string_view s);
 // "m:ss.f" or "h:mm:ss" as seconds; 0.0 when the text is not a duration.
 double ParseDuration(std::string_view s);
+// The number with that many decimals, as printf's "%.*f" writes it in the C
+// locale: a point before the decimals whatever the caller's LC_NUMERIC.
+std::string FixedText(double v, int decimals);
 
 // The text up to the first CR or LF.
 std::string_view CutLineEnd(std::string_view s);

@@ -89,49 +89,191 @@ uint32_t DateToSecs(std::string_view date, std::string_view time, bool hasTime, 
 
 namespace {
 
-// The records of a file come seconds or minutes apart, and the system's
-// conversion looks the time-zone rules up afresh for each time stamp (two
-// conversions a record were a quarter of a LOG translation). Within an hour
-// that holds no change of the offset from UTC, a time is the start of its
-// hour plus its minutes and seconds; an hour whose last second does not lie
-// 3599 seconds after its first holds a change and is converted time by time.
-// One hour is kept per daylight-saving field asked for (-1, 0, 1).
-struct KeptHour {
+// The records of a file come seconds, minutes or hours apart, and the
+// system's conversion looks the time-zone rules up afresh for each time stamp
+// (two or more conversions a record were most of a translation). Between two
+// changes of the zone's offset from UTC, a local time is its seconds counted
+// as if in UTC, less the offset. The stretch of UTC time around a converted
+// stamp over which the offset and the daylight-saving flag stay is found
+// once, from the system's local time, and later stamps that fall well inside
+// it take its offset. A stamp near the ends of its stretch, where a local
+// time can mean two instants or none, is converted by the system.
+struct ZoneSpan {
     bool valid = false;
-    int year = 0, month = 0, day = 0, hour = 0;
-    int64_t start = 0;
+    int64_t from = 0, to = 0;  // UTC seconds: from <= t < to
+    long offset = 0;           // local time less UTC
+    int isdst = 0;
+    // The system's result for a daylight-saving field that differs from the
+    // span's own (0 or 1): local seconds less the time, and its flag.
+    bool haveField[2] = {false, false};
+    long fieldOffset[2] = {0, 0};
+    int fieldIsdst[2] = {0, 0};
 };
-KeptHour g_keptHours[3];
+constexpr int kKeptSpans = 4;
+ZoneSpan g_spans[kKeptSpans];
+int g_nextSpan = 0;
 
-bool SameHour(const KeptHour& h, const std::tm& tm) {
-    return h.valid && h.hour == tm.tm_hour && h.day == tm.tm_mday && h.month == tm.tm_mon && h.year == tm.tm_year;
+// A local time that lies this close to a change may mean another instant
+// under the offset on the other side (offsets of one zone differ by a day at
+// most); the span's inside is that far from its ends.
+constexpr int64_t kSpanMargin = 26 * 3600;
+// The span is searched a day at a time (no zone changes its offset twice in
+// a day) up to this far; beyond it, a later stamp finds a span of its own.
+constexpr int64_t kSpanStep = 86400;
+constexpr int kSpanSteps = 400;
+// Local times far outside the years a file can hold go to the system.
+constexpr int64_t kLocalLimit = int64_t{1} << 40;
+
+int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
 }
 
-uint32_t StampLocalSecs(const std::tm& tm) {
-    if (tm.tm_min < 0 || tm.tm_min > 59 || tm.tm_sec < 0 || tm.tm_sec > 59 || tm.tm_isdst < -1 || tm.tm_isdst > 1)
-        return LocalSecs(tm);
-    KeptHour& kept = g_keptHours[tm.tm_isdst + 1];
-    if (!SameHour(kept, tm)) {
-        std::tm first = tm, last = tm;
-        first.tm_min = first.tm_sec = 0;
-        last.tm_min = last.tm_sec = 59;
-        const std::time_t a = std::mktime(&first);
-        const std::time_t b = std::mktime(&last);
-        if (a == -1 || b == -1 || b - a != 3599) {
-            kept.valid = false;
-            return LocalSecs(tm);
-        }
-        kept = {true, tm.tm_year, tm.tm_mon, tm.tm_mday, tm.tm_hour, static_cast<int64_t>(a)};
+// The broken-down time's fields counted as seconds, the month carried into
+// the year and the other fields taken as they stand, as the system's
+// conversion normalizes them.
+int64_t LocalFieldSeconds(const std::tm& tm) {
+    int64_t year = int64_t{tm.tm_year} + 1900 + tm.tm_mon / 12;
+    int64_t month = tm.tm_mon % 12;
+    if (month < 0) month += 12, --year;
+    const int64_t days = DaysFromCivil(year, month + 1, 1) + (int64_t{tm.tm_mday} - 1);
+    return ((days * 24 + tm.tm_hour) * 60 + tm.tm_min) * 60 + tm.tm_sec;
+}
+
+bool SameZoneState(std::time_t t, long offset, int isdst) {
+    std::tm tm{};
+    if (localtime_r(&t, &tm) == nullptr) return false;
+    return tm.tm_gmtoff == offset && (tm.tm_isdst > 0) == (isdst > 0);
+}
+
+// The first second at which the state differs, between a second that has it
+// and one that does not.
+int64_t ChangeBetween(int64_t same, int64_t other, long offset, int isdst) {
+    while (other - same > 1) {
+        const int64_t mid = same + (other - same) / 2;
+        if (SameZoneState(static_cast<std::time_t>(mid), offset, isdst)) same = mid;
+        else other = mid;
     }
-    const int64_t t = kept.start + tm.tm_min * 60 + tm.tm_sec;
-    return (t < 0 || t > static_cast<int64_t>(UINT32_MAX)) ? 0 : static_cast<uint32_t>(t);
+    return other;
+}
+
+// The span around t, from the system's local time.
+bool FindSpan(int64_t t, ZoneSpan& span) {
+    std::tm tm{};
+    const std::time_t at = static_cast<std::time_t>(t);
+    if (localtime_r(&at, &tm) == nullptr) return false;
+    span = ZoneSpan{};
+    span.offset = tm.tm_gmtoff;
+    span.isdst = tm.tm_isdst > 0 ? 1 : 0;
+    int64_t last = t;
+    span.to = t + kSpanStep * kSpanSteps;
+    for (int i = 1; i <= kSpanSteps; ++i) {
+        const int64_t probe = t + kSpanStep * i;
+        if (!SameZoneState(static_cast<std::time_t>(probe), span.offset, span.isdst)) {
+            span.to = ChangeBetween(last, probe, span.offset, span.isdst);
+            break;
+        }
+        last = probe;
+    }
+    int64_t first = t;
+    span.from = t - kSpanStep * kSpanSteps;
+    for (int i = 1; i <= kSpanSteps; ++i) {
+        const int64_t probe = t - kSpanStep * i;
+        if (!SameZoneState(static_cast<std::time_t>(probe), span.offset, span.isdst)) {
+            // The first second of the span is the change after the probe.
+            int64_t same = first, other = probe;
+            while (same - other > 1) {
+                const int64_t mid = other + (same - other) / 2;
+                if (SameZoneState(static_cast<std::time_t>(mid), span.offset, span.isdst)) same = mid;
+                else other = mid;
+            }
+            span.from = same;
+            break;
+        }
+        first = probe;
+    }
+    span.valid = true;
+    return true;
+}
+
+// True when the local time lies, under a kept span's offset, in that span
+// or near its ends: the system converts it without a new span.
+bool NearKeptSpan(int64_t local) {
+    for (const ZoneSpan& s : g_spans) {
+        if (!s.valid) continue;
+        const int64_t t = local - s.offset;
+        if (t >= s.from - kSpanMargin && t < s.to + kSpanMargin) return true;
+    }
+    return false;
+}
+
+// The kept span whose inside holds the local time under its own offset.
+ZoneSpan* SpanHolding(int64_t local) {
+    for (ZoneSpan& s : g_spans) {
+        if (!s.valid) continue;
+        const int64_t t = local - s.offset;
+        if (t >= s.from + kSpanMargin && t < s.to - kSpanMargin) return &s;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
-void ForgetKeptHours() {
-    for (KeptHour& h : g_keptHours) h.valid = false;
+LocalConversion ConvertLocal(const std::tm& tm) {
+    std::tm copy = tm;
+    const int field = tm.tm_isdst < 0 ? -1 : tm.tm_isdst > 0 ? 1 : 0;
+    const int64_t local = LocalFieldSeconds(tm);
+    const bool inRange = local > -kLocalLimit && local < kLocalLimit;
+    ZoneSpan* span = inRange ? SpanHolding(local) : nullptr;
+    if (span == nullptr && inRange && !NearKeptSpan(local)) {
+        // A stamp in a stretch not met yet: the system converts it, and the
+        // stretch around it is kept when the stamp lies well inside it.
+        std::tm probe = tm;
+        probe.tm_isdst = -1;
+        tzset();
+        const std::time_t t = std::mktime(&probe);
+        ZoneSpan found;
+        if (t != -1 && FindSpan(static_cast<int64_t>(t), found)) {
+            g_spans[g_nextSpan] = found;
+            g_nextSpan = (g_nextSpan + 1) % kKeptSpans;
+            span = SpanHolding(local);
+        }
+    }
+    if (span == nullptr) {
+        const std::time_t t = std::mktime(&copy);
+        return {static_cast<int64_t>(t), copy.tm_isdst};
+    }
+    if (field < 0 || field == span->isdst) return {local - span->offset, span->isdst};
+    if (!span->haveField[field]) {
+        // A field that differs from the zone's: the system takes the offset
+        // of the nearest time that has it, the same all through the span.
+        const std::time_t t = std::mktime(&copy);
+        const int64_t inside = static_cast<int64_t>(t);
+        if (t == -1 || inside < span->from + kSpanMargin || inside >= span->to - kSpanMargin)
+            return {static_cast<int64_t>(t), copy.tm_isdst};
+        span->haveField[field] = true;
+        span->fieldOffset[field] = static_cast<long>(local - static_cast<int64_t>(t));
+        span->fieldIsdst[field] = copy.tm_isdst;
+    }
+    return {local - span->fieldOffset[field], span->fieldIsdst[field]};
 }
+
+void ForgetKeptHours() {
+    for (ZoneSpan& s : g_spans) s.valid = false;
+}
+
+namespace {
+
+uint32_t StampLocalSecs(const std::tm& tm) {
+    const int64_t t = ConvertLocal(tm).t;
+    return (t < 0 || t > static_cast<int64_t>(UINT32_MAX)) ? 0 : static_cast<uint32_t>(t);
+}
+
+}  // namespace
 
 void ResetDstWindow() {
     Lib().dstStart = INT32_MIN;
@@ -161,13 +303,12 @@ void NoteTransition(const std::tm& tm, int event) {
     std::tm copy = tm;
     // The day summer time ended, in any month (October in Europe, March or
     // April in the south): its hour 1 or 2 comes twice.
-    std::tm day = tm, before = tm;
+    std::tm day = tm;
     day.tm_hour = 12, day.tm_min = 0, day.tm_sec = 0, day.tm_isdst = -1;
-    before = day;
+    std::tm before = day;
     before.tm_mday -= 1;
-    std::mktime(&day);
-    std::mktime(&before);
-    const bool repeatedHour = day.tm_isdst == 0 && before.tm_isdst > 0 && (tm.tm_hour == 1 || tm.tm_hour == 2);
+    const bool repeatedHour = ConvertLocal(day).isdst == 0 && ConvertLocal(before).isdst > 0 &&
+                              (tm.tm_hour == 1 || tm.tm_hour == 2);
     if (repeatedHour) {
         copy.tm_isdst = event == 64 ? 0 : lib.dstState;
     } else if (lib.dstState != -1 && lib.dstEnd == 0) {
@@ -175,9 +316,9 @@ void NoteTransition(const std::tm& tm, int event) {
     }
     // The conversion settles the daylight-saving field; the window keeps
     // what it settled on.
-    const std::time_t converted = std::mktime(&copy);
-    const int64_t t = converted < 0 ? 0 : static_cast<int64_t>(converted);
-    const int field = copy.tm_isdst;
+    const LocalConversion converted = ConvertLocal(copy);
+    const int64_t t = converted.t < 0 ? 0 : converted.t;
+    const int field = converted.isdst;
     if (event == 0) {
         if (lib.dstEnd == 0 && field != lib.dstState && lib.dstState != -1) lib.dstEnd = t;
         return;

@@ -190,16 +190,23 @@ int32_t TranslateCalCheck(WorkState& w) {
 
 int32_t TranslateHistogram(WorkState& w) {
     OutRecord out(w.out);
-    out.Clear(TESSDEC_RECORD_SIZE);
+    // The record is the whole output: each byte is written once, the head
+    // cleared, a histogram copied where the file has it and cleared where it
+    // has not. Files hold histogram records by the hundred thousand, and
+    // clearing 6 KB before copying over it was most of their cost.
+    constexpr size_t kHead = 20;
+    out.Clear(0, kHead);
     BodyReader r(w);
     const unsigned present = IsJ46OrJ57(w) ? (w.modeFlags & (64 | 32 | 16)) : (64 | 32 | 16);
-    struct Part { unsigned bit; size_t at; size_t size; };
-    const Part parts[3] = {{64, 20, IsJ57(w) ? 5120u : 4096u}, {32, 5140, 512}, {16, 5652, 512}};
-    uint8_t bytes[5120];
+    struct Part { unsigned bit; size_t at; size_t room; size_t size; };
+    const Part parts[3] = {{64, kHead, 5120, IsJ57(w) ? 5120u : 4096u}, {32, 5140, 512, 512}, {16, 5652, 512, 512}};
     for (const Part& p : parts) {
-        if ((present & p.bit) == 0) continue;
-        r.Bytes(bytes, p.size);
-        out.Bytes(p.at, bytes, p.size);
+        size_t copied = 0;
+        if ((present & p.bit) != 0 && out.Fits(p.at, p.size)) {
+            r.Bytes(out.Data() + p.at, p.size);
+            copied = p.size;
+        }
+        out.Clear(p.at + copied, p.room - copied);
     }
     PutFrame(out, w, 9);
     out.U32(4, w.trailerStart);

@@ -17,8 +17,8 @@ constexpr int32_t kMaxWorkBuffer = 1 << 20;
 
 // The library writes the fields of a record's own layout only, so every call
 // gets a cleared record, as a kept block must not carry bytes of the record
-// before it. The kinds that come by the hundred thousand (intervals, stream
-// blocks, spectrum and time-history samples) are cleared as far as the
+// before it. The kinds that come by the hundred thousand (intervals,
+// run/stops, stream blocks, spectrum and time-history samples) are cleared as far as the
 // library wrote them: a time-history sample writes its detector sets and
 // spectra only when the setup stores the advanced values (other level 4), so
 // a plain level history leaves all but its first 40 bytes zero. Clearing all
@@ -28,6 +28,7 @@ size_t BytesToClear(const RecordView& record)
 {
     switch (record.Kind()) {
     case RecordKind::kInterval: return LogIntervalFields::kWrittenLength;
+    case RecordKind::kRunStop: return RunStopFields::kWrittenLength;
     case RecordKind::kThBlock: return ThBlockFields::kWrittenLength;
     case RecordKind::kEventSpectrum: return SpectrumThFields::kWrittenLength;
     case RecordKind::kTimeHistory:
@@ -36,6 +37,30 @@ size_t BytesToClear(const RecordView& record)
                    : TimeHistoryFields::kPlainLength;
     default: return TranslatorCodes::kRecordSize;
     }
+}
+
+// Clears what the library wrote into the record. A histogram record fills
+// all 6164 bytes, but the library clears a histogram the file does not hold
+// itself: a file of histogram records without counts (a hundred thousand of
+// them fit in one) clears only their heads.
+void ClearWritten(std::vector<uint8_t>& record, const RecordView& view)
+{
+    namespace H = HistogramRecordFields;
+    if (view.Kind() != RecordKind::kHistograms) {
+        std::fill_n(record.begin(), std::min(BytesToClear(view), record.size()), 0);
+        return;
+    }
+    struct Part {
+        int bit;
+        size_t at;
+        size_t bytes;
+    };
+    const unsigned present = view.U16(H::kFlags);
+    std::fill_n(record.begin(), H::kSplBins, 0);
+    for (const Part& p : {Part{H::kSplPresent, H::kSplBins, H::kSplBytes}, Part{H::kPeakPresent, H::kPeakBins, H::kPeakBytes},
+                          Part{H::kUwPeakPresent, H::kUwPeakBins, H::kPeakBytes}})
+        if ((present & static_cast<unsigned>(p.bit)) != 0 && p.at + p.bytes <= record.size())
+            std::fill_n(record.begin() + static_cast<std::ptrdiff_t>(p.at), p.bytes, 0);
 }
 }  // namespace
 
@@ -127,7 +152,7 @@ int MeasDataSet::LoadFile(const std::string& path, float* version, int* reportTy
                 return result;  // the records and blocks so far stay
             const RecordView view(record.data(), record.size());
             Dispatch(view, reportType, expectedDataKind, lineCount);
-            std::fill_n(record.begin(), BytesToClear(view), 0);
+            ClearWritten(record, view);
         } while (result >= 0);
     }
 
@@ -188,7 +213,12 @@ void MeasDataSet::Dispatch(const RecordView& record, int* reportType, int expect
             B::AddRtaEventRec(record, wanted, lines, m_records);
         break;
     case RecordKind::kInterval: B::AddIntervalRec(record, setup, wanted, lines, m_records); break;
-    case RecordKind::kDay: B::AddDailyRec(record, setup, wanted, lines, m_records); break;
+    case RecordKind::kDay:
+        // The cal spectra item shows the daily table's layout, but none of
+        // the file's days: they are another item's records.
+        if (expectedDataKind != DataKind::kCalSpectra)
+            B::AddDailyRec(record, setup, wanted, lines, m_records);
+        break;
     case RecordKind::kRunStop:
     case RecordKind::kSsaRunStop:
     case RecordKind::kTalRunStop:

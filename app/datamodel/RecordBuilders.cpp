@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -109,6 +110,13 @@ int SmallCode(float value)
 {
     return (value >= 0 && value < 128) ? static_cast<int>(value) : 0;
 }
+
+// Run states 4 and 5: the run and the continue entries of a stream.
+bool IsRunStartMarker(const ThRec& r)
+{
+    const int state = r.IsLevelSample() ? 0 : SmallCode(-r.GetLeq());
+    return state == 4 || state == 5;
+}
 }  // namespace
 
 void AddTimeHistoryBlock(const RecordView& record, int reportType, int& lineCount, RecordManagers& m)
@@ -123,7 +131,11 @@ void AddTimeHistoryBlock(const RecordView& record, int reportType, int& lineCoun
     double interval = record.F32(F::kInterval);
     if (!std::isfinite(interval) || interval < 0)
         interval = 0;
-    const ThRec* last = m.timeHistory.GetLast();
+    // A run start closes its block, and the next block begins when that run
+    // began: the run-start marker ending the block before takes that time.
+    ThRec* last = m.timeHistory.GetAt(m.timeHistory.GetCount() - 1);
+    if (last && IsRunStartMarker(*last))
+        last->SetTime(blockTime);
     uint32_t number = last ? last->GetRecordNumber() + 1 : 1;
     uint32_t levels = 0;  // level samples before the entry: a marker takes no time
     for (uint32_t i = 0; i < count; ++i) {
@@ -240,6 +252,31 @@ void SetRange(HistogramMgr& mgr, const HistogramOptionSet& options, const platfo
 {
     mgr.SetLevelRange(options.low.Read(profile), options.high.Read(profile));
 }
+
+// True when the bytes hold no count (bytes past the record read as none).
+bool NoCounts(const RecordView& record, size_t offset, size_t bytes)
+{
+    static const uint8_t kZeros[4 * SplHistMgr::kBins] = {};
+    if (offset >= record.Size())
+        return true;
+    bytes = std::min({bytes, record.Size() - offset, sizeof kZeros});
+    return std::memcmp(record.Data() + offset, kZeros, bytes) == 0;
+}
+
+// True when the managers hold the bins that a record without counts, of this
+// base level and rate, gives: its histograms have no rows, and building them
+// again would give the same bins.
+bool HoldEmptyHistograms(const RecordManagers& m, int base, uint32_t rateFlag, bool peaks)
+{
+    const auto same = [&](const HistogramMgr& h, int bins) {
+        if (h.GetBaseLevel() != base || h.GetTotalCount() != 0 || h.GetSize() != bins)
+            return false;
+        return bins == 0 || h.GetAt(0)->GetRateFlag() == rateFlag;
+    };
+    const int peakBins = peaks ? PkHistMgr::kBins : 0;
+    return same(m.splHistogram, SplHistMgr::kBins) && same(m.peakHistogram, peakBins) &&
+           same(m.uwPeakHistogram, peakBins);
+}
 }  // namespace
 
 void SetHistogramRanges(RecordManagers& m)
@@ -254,15 +291,26 @@ void AddHistograms(const RecordView& record, int reportType, int& lineCount, Rec
 {
     if (reportType != ReportType::kHistograms && reportType != ReportType::kSsaHistograms)
         return;
+    namespace F = HistogramRecordFields;
+    int base = IntOrZero(record.F32(F::kBaseLevel));
+    uint32_t rateFlag = reportType == ReportType::kSsaHistograms ? 1 : 0;
+    const bool peaks = (record.U16(F::kFlags) & F::kPeakHistograms) != 0;
+    // Each record replaces the histograms of the one before. A record without
+    // counts adds no lines; when the one before had none either (a file can
+    // hold them by the hundred thousand), the bins it would build are those
+    // already held.
+    const size_t splBytes = 4 * static_cast<size_t>(SplHistMgr::kBins);
+    const size_t peakBytes = 4 * static_cast<size_t>(PkHistMgr::kBins);
+    if (NoCounts(record, F::kSplBins, splBytes) &&
+        (!peaks || (NoCounts(record, F::kPeakBins, peakBytes) && NoCounts(record, F::kUwPeakBins, peakBytes))) &&
+        HoldEmptyHistograms(m, base, rateFlag, peaks))
+        return;
     m.splHistogram.RemoveAll();
     m.peakHistogram.RemoveAll();
     m.uwPeakHistogram.RemoveAll();
 
-    namespace F = HistogramRecordFields;
-    int base = IntOrZero(record.F32(F::kBaseLevel));
-    uint32_t rateFlag = reportType == ReportType::kSsaHistograms ? 1 : 0;
     AddBins(record, F::kSplBins, SplHistMgr::kBins, base, 0.1f, rateFlag, m.splHistogram);
-    if ((record.U16(F::kFlags) & F::kPeakHistograms) != 0) {
+    if (peaks) {
         AddBins(record, F::kPeakBins, PkHistMgr::kBins, base, 1.0f, rateFlag, m.peakHistogram);
         AddBins(record, F::kUwPeakBins, PkHistMgr::kBins, base, 1.0f, rateFlag, m.uwPeakHistogram);
     } else {

@@ -198,6 +198,7 @@ constexpr size_t kModel = 16;
 constexpr size_t kRunStopNumber = 18;      // signed
 constexpr size_t kRecordNumber = 20;       // u32
 constexpr size_t kState = 24;              // signed
+constexpr size_t kWrittenLength = 28;      // the bytes the library writes of it
 }  // namespace RunStopFields
 
 // Kind 5: one calibration or calibration check.
@@ -266,4 +267,9 @@ constexpr size_t kBaseLevel = 16;          // float dB
 constexpr size_t kSplBins = 20;
 constexpr size_t kPeakBins = 5140;
 constexpr size_t kUwPeakBins = 5652;
+// The present bit of each histogram and the bytes of its counts; the
+// library clears a histogram that the file does not hold.
+constexpr int kSplPresent = 0x40, kPeakPresent = 0x20, kUwPeakPresent = 0x10;
+constexpr size_t kSplBytes = 5120;
+constexpr size_t kPeakBytes = 512;
 }  // namespace HistogramRecordFields

@@ -164,12 +164,15 @@ int LogBlockLines(const MeasDataSet& data, int)
 }
 
 // The rows of a histogram table, as the options read before counting left
-// them.
+// them. An SPL histogram whose counts are all 0 has no table rows, yet the
+// screen shows its row below the low limit: paper shows it too.
 template <histograms::Table T>
 int HistogramRows(const MeasDataSet& data, int)
 {
     int rows[3];
     histograms::TableRows(data.Records(), rows);
+    if (T == histograms::kSpl && rows[T] == 0 && data.Records().splHistogram.GetSize() > 1)
+        return 1;
     return rows[T];
 }
 
@@ -291,23 +294,23 @@ constexpr PrintPlan LogSummaryBlock(const char* title, int (*rows)(const MeasDat
             .row = row};
 }
 
+// A report that only the exports fill has no lines under its title block.
+void NoLine(CDataReport&, ReportDC&, unsigned, int) {}
+
 using R = CDataReport;
 // Types not listed print as the screen draws them, on one page.
 const PrintPlan kPrintPlans[] = {
-    Settings(ReportType::kSystemSettings, nullptr, &R::LayoutSystemSetupColumns, 11,
-             RowAt<&settings::DrawSystemSettingsLine>),
-    Settings(ReportType::kLogSettings, "Sound Level Meter Settings", &R::LayoutSettingsColumns, 12,
-             RowAt<&settings::DrawLogSettingsLine>),
+    Settings(ReportType::kExceedanceHistory, nullptr, &R::LayoutSettingsColumns, 11, NoLine),
+    Settings(ReportType::kRtaEvents, nullptr, &R::LayoutSettingsColumns, 11, NoLine),
+    Settings(ReportType::kSystemSettings, nullptr, &R::LayoutSystemSetupColumns, 11, RowAt<&settings::DrawSystemSettingsLine>),
+    Settings(ReportType::kLogSettings, "Sound Level Meter Settings", &R::LayoutSettingsColumns, 12, RowAt<&settings::DrawLogSettingsLine>),
     Settings(ReportType::kSsaSettings, nullptr, &R::LayoutSettingsColumns, 12, RowAt<&settings::DrawSsaSettingsLine>),
     Settings(ReportType::kTalSettings, nullptr, &R::LayoutSettingsColumns, 11, RowAt<&settings::DrawTalSettingsLine>),
     Settings(ReportType::kFftSettings, nullptr, &R::LayoutSettingsColumns, 11, RowAt<&fft::DrawSettingsLine>),
     Settings(ReportType::kRtaSettings, nullptr, &R::LayoutSettingsColumns, 11, RowAt<&settings::DrawRtaSettingsLine>),
-    Settings(ReportType::kRtaSpatialHistory, nullptr, &R::LayoutSpectrumColumns, 11,
-             RowAt<&rta::DrawSpatialAverageLine>),
-    Settings(ReportType::kCalSettings, "Calibration Settings", &R::LayoutCalSettingsColumns, 12,
-             RowAt<&calibration::DrawSettingsLine>),
-    Settings(ReportType::kIsmSettings, nullptr, &R::LayoutIsmSettingsColumns, 12,
-             RowAt<&calibration::DrawIsmSettingsLine>),
+    Settings(ReportType::kRtaSpatialHistory, nullptr, &R::LayoutSpectrumColumns, 11, RowAt<&rta::DrawSpatialAverageLine>),
+    Settings(ReportType::kCalSettings, "Calibration Settings", &R::LayoutCalSettingsColumns, 12, RowAt<&calibration::DrawSettingsLine>),
+    Settings(ReportType::kIsmSettings, nullptr, &R::LayoutIsmSettingsColumns, 12, RowAt<&calibration::DrawIsmSettingsLine>),
     {.type = ReportType::kFftSnapshots,
      .layout = &R::LayoutSpectrumColumns,
      .headings = {{{14, SnapshotRecordsTitle}}},

@@ -3,7 +3,9 @@
 #include <climits>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "RecordBuilders.h"
 #include "RecordTestSupport.h"
@@ -172,4 +174,107 @@ TEST(HistogramMgr, DamagedBaseLevelsAndCountsStayInRange)
     EXPECT_FLOAT_EQ(first.seconds, static_cast<float>(2.0 * 0xFFFFFFFFu / 32));
     EXPECT_EQ(At(m.splHistogram, 1).count, 0);
     EXPECT_EQ(Above(m.splHistogram).count, INT32_MAX);
+}
+
+namespace {
+
+// One record of a sequence: base level, the peak bits, a count in SPL bin 5
+// (0: none) and one in peak bin 2 (0: none).
+struct Step {
+    float base;
+    bool peaks;
+    uint32_t splCount;
+    uint32_t peakCount;
+};
+
+struct Sequence {
+    const char* name;
+    int reportType;
+    std::vector<Step> steps;
+};
+
+OutputRecordBuilder RecordOf(const Step& s)
+{
+    Histogram h(s.base, s.peaks);
+    if (s.splCount != 0)
+        h.Spl(5, s.splCount);
+    if (s.peakCount != 0)
+        h.Peak(2, s.peakCount);
+    return h.record;
+}
+
+// What a histogram manager shows: its bins, total, base level and limits.
+struct Shown {
+    std::vector<std::pair<uint32_t, uint32_t>> bins;  // count and rate flag
+    std::vector<float> levels;
+    int total, base, low, high, rows;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown ShownBy(const HistogramMgr& h)
+{
+    Shown s{{}, {}, h.GetTotalCount(), h.GetBaseLevel(), h.GetLowLimit(), h.GetHighLimit(), h.GetTableRowCount()};
+    for (int i = 0; i < h.GetSize(); ++i) {
+        s.bins.emplace_back(h.GetAt(i)->GetCount(), h.GetAt(i)->GetRateFlag());
+        s.levels.push_back(h.GetAt(i)->GetLevel());
+    }
+    return s;
+}
+
+class HistogramSequenceTest : public ::testing::TestWithParam<Sequence> {};
+
+}  // namespace
+
+// Each record replaces the histograms of the one before and adds its own
+// table rows to the line count, whether or not the records before it held
+// counts: the managers end as the last record alone leaves them, and the
+// lines are those of each record taken alone.
+TEST_P(HistogramSequenceTest, EachRecordReplacesTheOneBefore)
+{
+    ScopedProfile profile;
+    const Sequence& seq = GetParam();
+    RecordManagers m;
+    int lines = 0, linesAlone = 0;
+    for (const Step& s : seq.steps) {
+        const OutputRecordBuilder record = RecordOf(s);
+        RecordBuilders::AddHistograms(ViewOf(record), seq.reportType, lines, m);
+        RecordManagers alone;
+        RecordBuilders::AddHistograms(ViewOf(record), seq.reportType, linesAlone, alone);
+    }
+    RecordManagers last;
+    int ignored = 0;
+    RecordBuilders::AddHistograms(ViewOf(RecordOf(seq.steps.back())), seq.reportType, ignored, last);
+    EXPECT_EQ(lines, linesAlone);
+    EXPECT_TRUE(ShownBy(m.splHistogram) == ShownBy(last.splHistogram));
+    EXPECT_TRUE(ShownBy(m.peakHistogram) == ShownBy(last.peakHistogram));
+    EXPECT_TRUE(ShownBy(m.uwPeakHistogram) == ShownBy(last.uwPeakHistogram));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, HistogramSequenceTest,
+    ::testing::Values(
+        Sequence{"EmptyRecords", 9, {{30, true, 0, 0}, {30, true, 0, 0}, {30, true, 0, 0}}},
+        Sequence{"EmptyRecordsOfAnotherBase", 9, {{30, true, 0, 0}, {30, true, 0, 0}, {42, true, 0, 0}}},
+        Sequence{"EmptyRecordsWithoutPeaksAfterPeaks", 9, {{30, true, 0, 0}, {30, false, 0, 0}}},
+        Sequence{"EmptyRecordsWithPeaksAfterNone", 10, {{30, false, 0, 0}, {30, true, 0, 0}}},
+        Sequence{"EmptyAfterCounts", 9, {{30, true, 7, 3}, {30, true, 0, 0}, {30, true, 0, 0}}},
+        Sequence{"CountsAfterEmpty", 10, {{30, true, 0, 0}, {30, true, 0, 0}, {30, true, 7, 0}}},
+        Sequence{"PeakCountsAfterEmpty", 9, {{30, true, 0, 0}, {30, true, 0, 4}}},
+        Sequence{"CountsThroughout", 10, {{30, true, 7, 3}, {35, true, 2, 1}}}),
+    [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+
+// The same records loaded for the other histogram report: the rate flag of
+// the bins follows the report, also when the records before had none.
+TEST(HistogramMgr, EmptyRecordsOfTheOtherReportRebuildTheBins)
+{
+    ScopedProfile profile;
+    RecordManagers m;
+    int lines = 0;
+    const OutputRecordBuilder empty = RecordOf({30, true, 0, 0});
+    RecordBuilders::AddHistograms(ViewOf(empty), 9, lines, m);
+    RecordBuilders::AddHistograms(ViewOf(empty), 10, lines, m);
+    ASSERT_EQ(m.splHistogram.GetSize(), 1280);
+    EXPECT_EQ(m.splHistogram.GetAt(0)->GetRateFlag(), 1u);
+    EXPECT_EQ(m.peakHistogram.GetAt(0)->GetRateFlag(), 1u);
+    EXPECT_EQ(lines, 0);
 }

@@ -2,6 +2,7 @@
 // and the other models' (kind 8).
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <string>
 
@@ -127,6 +128,32 @@ TEST_F(SetupLinesTest, J57VoltageNeedsAPowerTextWithE) {
         f.R(86, "Batt").R(87, "INT").R(170, "12.34");
     });
     EXPECT_EQ(TextAt(other, 0x0074, 8), "Batt");
+}
+
+// A caller of the library may run under any locale: the records are the
+// same bytes under one whose decimal separator is a comma.
+TEST_F(SetupLinesTest, RecordsAreTheSameUnderACommaLocale) {
+    const std::string file = MakeFile(FileSpec{}, [](fixtures::DownloadFileBuilder& f) {
+        f.Q(61, "70.5").Q(70, "64").Q(227, "0.5").Q(147, "2.5");
+        f.R(86, "Batt").R(87, "EXT").R(170, "12.34").R(7, "1:30.5").R(40, "55.5").R(21, "80.1,81.2,82.3");
+    });
+    const auto walk = [&] { return Walk(dir.Write("locale.slmdl", file)); };
+    struct NumericLocale {
+        std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+        ~NumericLocale() { std::setlocale(LC_NUMERIC, saved.c_str()); }
+    } restore;
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
+    const std::vector<WalkStep> plain = walk();
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "the set-up generates de_DE.UTF-8";
+    const std::vector<WalkStep> comma = walk();
+    ASSERT_EQ(plain.size(), comma.size());
+    bool voltageSeen = false;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_EQ(plain[i].status, comma[i].status) << "call " << i;
+        EXPECT_TRUE(plain[i].record == comma[i].record) << "record " << i << " of kind " << U16At(plain[i].record, 0);
+        if (U16At(plain[i].record, 0) == 55) voltageSeen = TextAt(plain[i].record, 0x0074, 8) == "12.3V";
+    }
+    EXPECT_TRUE(voltageSeen) << "the fixture's battery voltage is written";
 }
 
 TEST_F(SetupLinesTest, J46Summary) {
