@@ -367,7 +367,7 @@ struct MeasurementSet {
     size_t averageLabelLength;
     size_t average;  // 3 floats by weighting
     size_t sel;
-    size_t peak;
+    size_t peak;  // the Peak-2 levels, 3 floats by weighting
     size_t peakTimes;
     size_t lmax;  // 9 floats, weighting-major by detector
     size_t lmaxTimes;
@@ -377,11 +377,15 @@ struct MeasurementSet {
     size_t projectedDose;
     size_t threshold;  // signed 16-bit dB
     size_t criterion;  // signed 16-bit dB
+    size_t peak1;      // the Peak-1 levels, 3 floats by Peak-1 weighting
+    size_t peak1Times;
 };
 inline constexpr MeasurementSet kCurrentSet = {376, 324, 396, 452 - 396, 384, 328, 296, 308,
-                                               152, 188, 224, 260, 148, 320, 380, 144};
+                                               152, 188, 224, 260, 148, 320, 380, 144,
+                                               SummaryFields::kCurrentPeak1, SummaryFields::kCurrentPeak1Times};
 inline constexpr MeasurementSet kOverallSet = {0x35C, 844, 880, 912 - 880, 868, 848, 816, 828,
-                                               672, 708, 744, 780, 656, 840, 864, 652};
+                                               672, 708, 744, 780, 656, 840, 864, 652,
+                                               SummaryFields::kOverallPeak1, SummaryFields::kOverallPeak1Times};
 
 // The six time-history column flag bytes of a setup record.
 struct ThColumnFlags {

@@ -11,6 +11,8 @@
 namespace {
 // Far above the library's 9984 bytes; a size past it is not believed.
 constexpr int32_t kMaxWorkBuffer = 1 << 20;
+// The data kind of the "cal spectra" item of the file tree.
+constexpr int kCalSpectraItem = 10;
 
 // The library writes the fields of a record's own layout only, so every call
 // gets a cleared record, as a kept block must not carry bytes of the record
@@ -210,7 +212,12 @@ void MeasDataSet::Dispatch(const RecordView& record, int* reportType, int expect
             B::AddRtaEventRec(record, wanted, lines, m_records);
         break;
     case 2: B::AddIntervalRec(record, setup, wanted, lines, m_records); break;
-    case 3: B::AddDailyRec(record, setup, wanted, lines, m_records); break;
+    case 3:
+        // The cal spectra item shows the daily table's layout, but none of
+        // the file's days: they are another item's records.
+        if (expectedDataKind != kCalSpectraItem)
+            B::AddDailyRec(record, setup, wanted, lines, m_records);
+        break;
     case 4:
     case 59:
     case 62:

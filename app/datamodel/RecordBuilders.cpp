@@ -108,6 +108,13 @@ int SmallCode(float value)
 {
     return (value >= 0 && value < 128) ? static_cast<int>(value) : 0;
 }
+
+// Run states 4 and 5: the run and the continue entries of a stream.
+bool IsRunStartMarker(const ThRec& r)
+{
+    const int state = r.IsLevelSample() ? 0 : SmallCode(-r.GetLeq());
+    return state == 4 || state == 5;
+}
 }  // namespace
 
 void AddTimeHistoryBlock(const RecordView& record, int reportType, int& lineCount, RecordManagers& m)
@@ -122,7 +129,11 @@ void AddTimeHistoryBlock(const RecordView& record, int reportType, int& lineCoun
     double interval = record.F32(F::kInterval);
     if (!std::isfinite(interval) || interval < 0)
         interval = 0;
-    const ThRec* last = m.timeHistory.GetLast();
+    // A run start closes its block, and the next block begins when that run
+    // began: the run-start marker ending the block before takes that time.
+    ThRec* last = m.timeHistory.GetAt(m.timeHistory.GetCount() - 1);
+    if (last && IsRunStartMarker(*last))
+        last->SetTime(blockTime);
     uint32_t number = last ? last->GetRecordNumber() + 1 : 1;
     uint32_t levels = 0;  // level samples before the entry: a marker takes no time
     for (uint32_t i = 0; i < count; ++i) {

@@ -25,6 +25,7 @@ public:
                             bool hasSecondLevel);
 
     uint32_t GetTime() const { return m_time; }
+    void SetTime(uint32_t time) { m_time = time; }
     uint32_t GetRecordNumber() const { return m_record; }
     // The Leq of a level sample, minus the run-state code of a run/stop entry.
     float GetLeq() const { return m_first; }

@@ -15,7 +15,7 @@ using namespace CalibrationFields;
 // A label and a value of width 6 (text: right-aligned) or two fields (CSV).
 void LevelLine(std::ostream& out, bool text, const char* textLabel, const char* csvLabel, float level)
 {
-    const std::string value = FormatFixed(level, 2);
+    const std::string value = ReportLevel(level, 2);
     CellLine(out, text)
         .TextOnly(20, textLabel)
         .CsvOnly(csvLabel)

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "ReportNumbers.h"
 #include "ReportWriter.h"
 
 // A level as the reports show it (FormatReportNumber without a width): the
@@ -43,6 +44,12 @@ public:
             m_text = std::string_view(m_room, 1);
         } else if constexpr (std::is_same_v<T, ReportNumber>) {
             SetReportNumber(item);
+        } else if constexpr (std::is_same_v<T, float>) {
+            // A stored level: the no-value mark reads as the formatter writes it.
+            if (item == kNoValue)
+                SetReportNumber(ReportNumber{item});
+            else
+                SetFloating(out, static_cast<double>(item));
         } else if constexpr (std::is_same_v<T, bool>) {
             m_text = item ? "1" : "0";
         } else if constexpr (std::is_integral_v<T>) {

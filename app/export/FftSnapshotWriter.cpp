@@ -41,7 +41,7 @@ void WriteRecordHeading(std::ostream& out, bool text, const SnapRec& r)
     CellLine(out, text)
         .Right(14, "SPL:")
         .TextOnly(0, "  ")
-        .Split(std::ios::right, 6, FormatFixed(r.GetSpl(), 2), ReportNumber{r.GetSpl(), 1})
+        .Split(std::ios::right, 6, ReportLevel(r.GetSpl(), 2), ReportNumber{r.GetSpl(), 1})
         .Split(std::ios::right, 0, " dB", "dB")
         .End();
     out << std::endl;

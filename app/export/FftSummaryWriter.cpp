@@ -76,10 +76,10 @@ int ReportWriter::WriteFftSummary(std::ostream& out, ExportFormat format, const 
         CellLine(out, true)
             .Cell(0, FftFrequencyText(bandwidth, 0))
             .Cell(0, "    ")
-            .Cell(0, FormatFixed(level(0), 2))
+            .Cell(0, ReportLevel(level(0), 2))
             .End();
         WriteFftTableRows(out, bandwidth,
-                          [&](CellLine& row, int line) { row.Right(6, FormatFixed(level(line), 2)); });
+                          [&](CellLine& row, int line) { row.Right(6, ReportLevel(level(line), 2)); });
         return 1;
     }
     CellLine(out, false).Cell(0, "Freq. Hz").Cell(0, "Level dB").End();

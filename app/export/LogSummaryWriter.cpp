@@ -183,7 +183,7 @@ private:
         m_out << std::setprecision(1);
         Occurrence("Min:", "Min Occurred:", &MeasurementSet::lmin, &MeasurementSet::lminTimes, m_level);
         Occurrence("Max:", "Max Occurred:", &MeasurementSet::lmax, &MeasurementSet::lmaxTimes, m_level);
-        Occurrence("Peak-1:", "Peak-1 Occurred:", &MeasurementSet::peak, &MeasurementSet::peakTimes, m_peak1);
+        Occurrence("Peak-1:", "Peak-1 Occurred:", &MeasurementSet::peak1, &MeasurementSet::peak1Times, m_peak1);
         Occurrence("Peak-2:", "Peak-2 Occurred:", &MeasurementSet::peak, &MeasurementSet::peakTimes, m_weighting);
     }
 

@@ -66,7 +66,7 @@ void WriteByTimeText(std::ostream& out, const ThRec& rec, int number, const Even
         .Cell(0, ")***")
         .End();
     out << "Elapsed Time: " << ElapsedFromTrigger(number, event.GetPreTriggerCount(), detectorTime) << std::endl;
-    out << "Leq: " << FormatFixed(rec.GetLeq(), 2, 6) << std::endl;
+    out << "Leq: " << FormatReportNumber(rec.GetLeq(), 2, 6) << std::endl;
     out << std::endl;
     CellLine heading(out, true);
     BandColumn(heading, "Freq.Hz").Cell(0, ' ').Right(9, bands.label);
@@ -98,9 +98,9 @@ void WriteEventText(std::ostream& out, const EventRec& event, const RtaBandLayou
         .Cell(0, " Triggered count:   ")
         .Cell(0, event.GetTriggeredCount())
         .End();
-    out << "Leq:          " << FormatFixed(event.GetLeq(), 2, 6) << std::endl;
-    out << "Lmax:         " << FormatFixed(event.GetMax(), 2, 6) << std::endl;
-    out << "Lmin:         " << FormatFixed(event.GetMinLevel(), 2, 6) << std::endl;
+    out << "Leq:          " << FormatReportNumber(event.GetLeq(), 2, 6) << std::endl;
+    out << "Lmax:         " << FormatReportNumber(event.GetMax(), 2, 6) << std::endl;
+    out << "Lmin:         " << FormatReportNumber(event.GetMinLevel(), 2, 6) << std::endl;
     out << std::endl;
     WriteEventSpectraText(out, event, bands);
     out << std::endl;

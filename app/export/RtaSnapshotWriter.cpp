@@ -18,7 +18,7 @@ void WriteSnapshotBlock(std::ostream& out, const SnapRec& snap, const RtaBandLay
         .Cell(0, "  ")
         .Right(10, snap.GetLabel())
         .End();
-    line().Right(14, "Flat Level:").Cell(0, "  ").Cell(0, FormatFixed(snap.GetSpl(), 2)).Cell(0, " dB").End();
+    line().Right(14, "Flat Level:").Cell(0, "  ").Cell(0, ReportLevel(snap.GetSpl(), 2)).Cell(0, " dB").End();
     line().End();
     line()
         .Cell(0, "  ")
@@ -34,7 +34,7 @@ void WriteSnapshotBlock(std::ostream& out, const SnapRec& snap, const RtaBandLay
         CellLine row = line();
         for (const int band : {left, left + bands.rows}) {
             if (band < bands.total)
-                row.Cell(0, "  ").Right(7, bands.Label(band)).Cell(0, " ").Right(9, FormatFixed(snap.GetBand(band), 2));
+                row.Cell(0, "  ").Right(7, bands.Label(band)).Cell(0, " ").Right(9, ReportLevel(snap.GetBand(band), 2));
         }
         row.End();
     }

@@ -155,7 +155,7 @@ void WriteSsaIntervalLine(std::ostream& out, bool text, const SsaIntervalLayout&
     // they would take whatever precision the last Ln table left.
     if (layout.lnColumns)
         for (int i = 0; i < kLnCount; ++i)
-            line.Cell(8, FormatFixed(rec.GetLnLevel(i), 2));
+            line.Cell(8, ReportLevel(rec.GetLnLevel(i), 2));
     WriteSpectrumCells(line, layout, rec);
     line.AlignLeft().End();
 }

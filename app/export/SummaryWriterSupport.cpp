@@ -30,7 +30,7 @@ std::string CalibrationTimeText(const RecordView& summary, size_t field)
 std::string LabelledDecibels(const char* label, float level)
 {
     std::ostringstream text;
-    CellLine(text, true).Right(6, label).Cell(0, " ").Cell(0, FormatFixed(level, 1, 5)).Cell(0, " dB");
+    CellLine(text, true).Right(6, label).Cell(0, " ").Cell(0, FormatReportNumber(level, 1, 5)).Cell(0, " dB");
     return text.str();
 }
 
@@ -82,7 +82,7 @@ void WriteLogCalibrationLines(std::ostream& out, bool text, const RecordView& su
 void CalibrationLevel(CellLine& line, const char* textLabel, const char* csvLabel, float level)
 {
     line.TextOnly(std::ios::left, 26, textLabel)
-        .TextOnly(std::ios::right, 10, FormatFixed(level, 1, 5) + " dB")
+        .TextOnly(std::ios::right, 10, FormatReportNumber(level, 1, 5) + std::string(" dB"))
         .CsvOnly(LabelledDecibels(csvLabel, level))
         .AlignLeft();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BandNames.h"
+#include "ReportNumbers.h"
 #include "SnapRec.h"
 #include "TableWriterSupport.h"
 
@@ -33,7 +34,9 @@ inline std::array<std::array<Indicator, 3>, 3> IndicatorRows(const SnapRec& r)
     return {{
         {{{"LAFTM5", laftm5}, {"LCeq", lceq}, {"LAIeq", laieq}}},
         {{{"LAeq", laeq}, {"LAeq", laeq}, {"LAeq", laeq}}},
-        {{{"LAFTM5-LAeq", laftm5 - laeq}, {"LCeq-LAeq", lceq - laeq}, {"LAIeq-LAeq", laieq - laeq}}},
+        {{{"LAFTM5-LAeq", LevelDifference(laftm5, laeq)},
+          {"LCeq-LAeq", LevelDifference(lceq, laeq)},
+          {"LAIeq-LAeq", LevelDifference(laieq, laeq)}}},
     }};
 }
 

@@ -51,9 +51,9 @@ void BandCells(CellLine& line, const SnapRec& r, int band)
     line.TextOnly(0, "  ")
         .Right(8, TalBandLabel(band))
         .TextOnly(0, "  ")
-        .Split(std::ios::right, 8, FormatFixed(leq, 2), leq)
+        .Split(std::ios::right, 8, ReportLevel(leq, 2), leq)
         .TextOnly(0, "   ")
-        .Split(std::ios::right, 8, FormatFixed(live, 2), live);
+        .Split(std::ios::right, 8, ReportLevel(live, 2), live);
 }
 
 // A tonality line: a label, a figure in Hz (in 5, after two blanks), a level
@@ -71,7 +71,7 @@ void ToneLine(std::ostream& out, bool text, const char* label, const std::string
         .Split(std::ios::left, 0, blank ? "        " : " Hz     ", blank ? " " : "Hz")
         .Left(11, levelLabel)
         .TextOnly(0, "  ")
-        .Split(std::ios::right, 6, FormatFixed(level, 2), level)
+        .Split(std::ios::right, 6, ReportLevel(level, 2), level)
         .Split(std::ios::left, 0, " dB", "dB")
         .End();
 }
@@ -82,7 +82,7 @@ void ToneLines(std::ostream& out, bool text, const SnapRec& r)
     const float group = r.GetGroupLevel();
     ToneLine(out, text, "ft (Freq. tone)", std::to_string(r.GetToneFrequency()), "Lt (Ltone)", tone);
     ToneLine(out, text, "delta fc (BARQ Bandwidth)", std::to_string(r.GetDeltaFc()), "Lg (LGroup)", group);
-    ToneLine(out, text, " ", " ", "Lt-Lg", tone - group);
+    ToneLine(out, text, " ", " ", "Lt-Lg", LevelDifference(tone, group));
 }
 
 }  // namespace
@@ -131,7 +131,7 @@ void ReportWriter::WriteTalSlmSnapshotText(std::ostream& out, const SnapRec& r)
         for (const Indicator& cell : row)
             line.Left(12, std::string(cell.label) + ":")
                 .TextOnly(0, "  ")
-                .Right(6, FormatFixed(cell.level, 2))
+                .Right(6, ReportLevel(cell.level, 2))
                 .TextOnly(0, " dB     ");
         line.AlignLeft().End();
     }
@@ -142,7 +142,7 @@ void ReportWriter::WriteTalSlmSnapshotText(std::ostream& out, const SnapRec& r)
         line.Left(15, row.label);
         for (int w = 0; w < 3; ++w)
             line.TextOnly(0, "  ")
-                .Right(6, FormatFixed(WeightingLevel(r, row, w), 2))
+                .Right(6, ReportLevel(WeightingLevel(r, row, w), 2))
                 .TextOnly(0, " ")
                 .TextOnly(0, kWeightingUnits[static_cast<size_t>(w)]);
         line.AlignLeft().End();
@@ -167,7 +167,7 @@ void ReportWriter::WriteTalSlmSnapshotCsv(std::ostream& out, const SnapRec& r)
     for (const auto& row : IndicatorRows(r)) {
         CellLine line(out, false);
         for (const Indicator& cell : row)
-            line.Cell(0, cell.label).Cell(0, FormatFixed(cell.level, 2) + " dB");
+            line.Cell(0, cell.label).Cell(0, ReportLevel(cell.level, 2, " dB"));
         line.End();
     }
     out << std::endl;
@@ -176,7 +176,7 @@ void ReportWriter::WriteTalSlmSnapshotCsv(std::ostream& out, const SnapRec& r)
         CellLine line(out, false);
         line.Cell(0, row.label);
         for (int w = 0; w < 3; ++w)
-            line.Cell(0, FormatFixed(WeightingLevel(r, row, w), 2) + " " + kWeightingUnits[static_cast<size_t>(w)]);
+            line.Cell(0, ReportLevel(WeightingLevel(r, row, w), 2, std::string(" ") + kWeightingUnits[static_cast<size_t>(w)]));
         line.End();
     }
     out << std::endl;

@@ -134,12 +134,12 @@ void WriteAgainstLaeq(std::ostream& out, bool text, const TalSummary& t)
         } rows[] = {
             {{"LAFTM5:", "LCEQ:", "LAIeq:"}, {t.laftm5, t.lceq, t.laieq}},
             {{"LAeq:", "LAeq:", "LAeq:"}, {t.laeq, t.laeq, t.laeq}},
-            {{"LAFTM5-LAeq:", "LCeq-LAeq:", "LAIeq-LAeq:"}, {t.laftm5 - t.laeq, t.lceq - t.laeq, t.laieq - t.laeq}},
+            {{"LAFTM5-LAeq:", "LCeq-LAeq:", "LAIeq-LAeq:"}, {LevelDifference(t.laftm5, t.laeq), LevelDifference(t.lceq, t.laeq), LevelDifference(t.laieq, t.laeq)}},
         };
         for (const auto& r : rows) {
             CellLine line(out, true);
             for (int c = 0; c < 3; ++c)
-                line.Left(14, r.labels[c]).Right(6, FormatFixed(r.levels[c], 2)).TextOnly(0, c < 2 ? " dB    " : " dB");
+                line.Left(14, r.labels[c]).Right(6, ReportLevel(r.levels[c], 2)).TextOnly(0, c < 2 ? " dB    " : " dB");
             line.AlignLeft().End();
         }
         out << std::endl;
@@ -155,7 +155,7 @@ void WriteAgainstLaeq(std::ostream& out, bool text, const TalSummary& t)
     for (const auto& a : against) {
         CellLine(out, false).Cell(0, a.name).Cell(0, a.level).End();
         CellLine(out, false).Cell(0, "LAeq:").Cell(0, t.laeq).End();
-        CellLine(out, false).Cell(0, a.difference).Cell(0, a.level - t.laeq).End();
+        CellLine(out, false).Cell(0, a.difference).Cell(0, LevelDifference(a.level, t.laeq)).End();
         out << std::endl;
     }
 }
@@ -193,7 +193,7 @@ void ToneLine(std::ostream& out, bool text, const char* label, float level)
     CellLine(out, text)
         .TextOnly(0, "  ")
         .Left(28, label)
-        .Split(std::ios::right, 6, FormatFixed(level, 2), level)
+        .Split(std::ios::right, 6, ReportLevel(level, 2), level)
         .TextOnly(0, " dB")
         .AlignLeft()
         .End();
@@ -244,7 +244,7 @@ void Write(std::ostream& out, bool text, const TalSummary& t)
         const float level = t.spectrum[static_cast<size_t>(b)];
         CellLine(out, text)
             .Split(std::ios::right, 12, TalBandName(b), TalBandLabel(b))
-            .Split(std::ios::right, 12, FormatFixed(level, 2), level)
+            .Split(std::ios::right, 12, ReportLevel(level, 2), level)
             .AlignLeft()
             .End();
     }
@@ -257,7 +257,7 @@ void Write(std::ostream& out, bool text, const TalSummary& t)
     ToneLine(out, text, "Lg (LGroup):", t.groupLevel);
     // The last line is ended like every other, so that a report written
     // after this one starts on a line of its own.
-    ToneLine(out, text, "Lt - Lg:", t.toneLevel - t.groupLevel);
+    ToneLine(out, text, "Lt - Lg:", LevelDifference(t.toneLevel, t.groupLevel));
 }
 
 }  // namespace

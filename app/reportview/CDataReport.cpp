@@ -18,6 +18,9 @@ namespace {
 
 Translator* g_translator = nullptr;
 
+// The lines of a report that only the exports fill: its title and title block.
+constexpr int kExportOnlyLines = 14;
+
 std::string Lower(std::string text)
 {
     for (char& c : text)
@@ -54,8 +57,9 @@ CDataReport::CDataReport(CDocument* doc, QWidget* parent)
     const QFont font = QtReportDC::MakeFont(ReportFont::Screen, viewport()->logicalDpiY());
     const QFontMetrics metrics(font, viewport());
     screenLineHeight_ = std::max(1, metrics.height() + metrics.leading());
-    totalWidth_ = viewport()->logicalDpiX() * 6;
-    right_ = totalWidth_;
+    pageWidth_ = viewport()->logicalDpiX() * 6;
+    totalWidth_ = pageWidth_;
+    right_ = pageWidth_;
     lineHeight_ = screenLineHeight_;
 }
 
@@ -83,6 +87,12 @@ void CDataReport::OnUpdate(CView* sender, const ViewHint* hint)
     // Only a data item of a download file is a report; a drive, a folder or
     // the file itself (no item label) empties the view.
     if (sender && hint && !hint->label.empty() && EndsWith(Lower(hint->path), "slmdl")) {
+        // Another report opens at its top; the same one, loaded again,
+        // keeps its place.
+        if (hint->path != filePath_ || hint->label != itemLabel_) {
+            verticalScrollBar()->setValue(0);
+            horizontalScrollBar()->setValue(0);
+        }
         filePath_ = hint->path;
         itemLabel_ = hint->label;
         platform::WaitCursor wait;
@@ -105,12 +115,17 @@ void CDataReport::OnUpdate(CView* sender, const ViewHint* hint)
         }
     }
 
+    // The reports that only the exports fill: the screen holds their title
+    // block alone, not a blank line for each record.
+    if (reportType_ == 17 || reportType_ == 30)
+        lineCount_ = std::min(lineCount_, kExportOnlyLines);
     if (dataKind == 22 && reportType_ != 0) {
         BuildRt60Decays();
         ComputeRt60();
     }
     // The scroll range covers every line: the longest report is far within
-    // the range of the scroll bars.
+    // the range of the scroll bars. Its width grows with the lines drawn.
+    totalWidth_ = pageWidth_;
     SetScrollSizes(lineCount_ * screenLineHeight_);
     viewport()->update();
 }
@@ -144,6 +159,15 @@ void CDataReport::SetScrollSizes(int height)
     horizontalScrollBar()->setRange(0, std::max(0, totalWidth_ - page.width()));
     horizontalScrollBar()->setPageStep(std::max(1, page.width()));
     horizontalScrollBar()->setSingleStep(screenLineHeight_);
+}
+
+void CDataReport::WidenTo(int right)
+{
+    const int width = right + left_;
+    if (width <= totalWidth_)
+        return;
+    totalWidth_ = width;
+    SetScrollSizes(scrollHeight_);
 }
 
 void CDataReport::resizeEvent(QResizeEvent* event)

@@ -144,6 +144,8 @@ private:
     // the scroll range when it changed.
     void UpdateLineCount(int count);
     void SetScrollSizes(int height);
+    // Widens the scrollable width to hold a line that ends at right.
+    void WidenTo(int right);
     // The y of a line at the line height of the drawing in progress.
     int LineY(const ReportDC& dc, int line) const override;
     // One screen line of the summary (report type 1), by the measurement's
@@ -173,6 +175,9 @@ private:
     int lnColumns_[7] = {};
     int excdColumns_[4] = {};
     int fileInfoColumns_[2] = {};
+    // The screen's page: six inches, where the title line puts its date and
+    // rule; the scrollable width grows from it to the widest line drawn.
+    int pageWidth_ = 0;
     int totalWidth_ = 0;
     int lineCount_ = 0;
     int linesPerPage_ = 0;

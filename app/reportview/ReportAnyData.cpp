@@ -122,7 +122,7 @@ void DrawLevelsByWeighting(const ReportLines& report, ReportDC& dc, int y, const
         std::string letter;
         LOGSetup::WeightingLetter(static_cast<int>(w), letter);
         DrawRightAligned(dc, report.LnColumn(2 + 2 * w), y,
-                         FormatFixed(sum.F32(offset + 4 * stride * w), 1) + " dB" + letter);
+                         ReportLevel(sum.F32(offset + 4 * stride * w), 1, " dB" + letter));
     }
 }
 

@@ -65,7 +65,7 @@ void DrawRow(const ReportLines& report, ReportDC& dc, unsigned index, int line)
     const std::string units = setup.Text(kWindUnits, kWindUnitsLength);
     auto wind = [&](float raw) { return FormatFixed(raw * scale, 1) + " " + units; };
     auto db = [](float value, const std::string& unit) {
-        return FormatFixed(value, 1) + " dB" + unit;
+        return ReportLevel(value, 1, " dB" + unit);
     };
     auto pair = [&](const char* label, const std::string& value, const char* label2, const std::string& value2) {
         dc.TextOut(report.Column(0), y, label);

@@ -245,6 +245,37 @@ const CountedReport kCountedReports[] = {
     {33, [](const MeasDataSet& d) { return d.Records().events.GetCount() * rt60::LinesPerEvent(d) + 18; }},
 };
 
+// Draws on the screen's device and notes where the widest text ends.
+class WidthMeter : public ReportDC {
+public:
+    explicit WidthMeter(ReportDC& dc) : dc_(dc) {}
+    int Widest() const { return widest_; }
+
+    bool IsPrinting() const override { return dc_.IsPrinting(); }
+    ReportFont SelectFont(ReportFont font) override { return dc_.SelectFont(font); }
+    int TextWidth(const std::string& text) const override { return dc_.TextWidth(text); }
+    int LineHeight() const override { return dc_.LineHeight(); }
+    int PixelsPerInchX() const override { return dc_.PixelsPerInchX(); }
+    int PixelsPerInchY() const override { return dc_.PixelsPerInchY(); }
+    void TextOut(int x, int y, const std::string& text) override
+    {
+        widest_ = std::max(widest_, alignRight_ ? x : x + dc_.TextWidth(text));
+        dc_.TextOut(x, y, text);
+    }
+    void SetAlignRight(bool right) override
+    {
+        alignRight_ = right;
+        dc_.SetAlignRight(right);
+    }
+    void Line(int x1, int y1, int x2, int y2) override { dc_.Line(x1, y1, x2, y2); }
+    QRect ClipBox() const override { return dc_.ClipBox(); }
+
+private:
+    ReportDC& dc_;
+    bool alignRight_ = false;
+    int widest_ = 0;
+};
+
 }  // namespace
 
 void CDataReport::OnDraw(ReportDC& dc)
@@ -256,7 +287,7 @@ void CDataReport::OnDraw(ReportDC& dc)
             return;
         previous = dc.SelectFont(ReportFont::Screen);
         left_ = 2;
-        right_ = totalWidth_;
+        right_ = pageWidth_;
         lineHeight_ = screenLineHeight_;
     } else {
         previous = dc.SelectFont(ReportFont::Printer);
@@ -291,8 +322,15 @@ void CDataReport::OnDraw(ReportDC& dc)
     }
     last = std::min(lineCount_ - 1, (clipBottom + lineHeight_ - 1) / lineHeight_);
 
-    for (int line = first; line <= last; ++line)
-        DrawReportLine(dc, line);
+    if (dc.IsPrinting()) {
+        for (int line = first; line <= last; ++line)
+            DrawReportLine(dc, line);
+    } else {
+        WidthMeter meter(dc);
+        for (int line = first; line <= last; ++line)
+            DrawReportLine(meter, line);
+        WidenTo(meter.Widest());
+    }
     dc.SelectFont(previous);
 }
 

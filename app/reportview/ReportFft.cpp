@@ -97,7 +97,7 @@ void DrawSnapshotLine(const ReportLines& report, ReportDC& dc, unsigned index, i
         break;
     case 3:
         dc.TextOut(report.Column(0), y, "SPL:");
-        dc.TextOut(report.Column(2), y, FormatFixed(rec->GetSpl(), 1) + " dB");
+        dc.TextOut(report.Column(2), y, ReportLevel(rec->GetSpl(), 1, " dB"));
         break;
     case 5:
         for (int j = 0; j < 5; ++j) {

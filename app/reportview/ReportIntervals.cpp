@@ -42,7 +42,7 @@ const char* YesNo(int flags, int bit)
 
 std::string Db(float value, const std::string& suffix)
 {
-    return FormatFixed(value, 1) + " dB" + suffix;
+    return ReportLevel(value, 1, " dB" + suffix);
 }
 
 // The record's lines as the two interval reports share them: s 0 to 3 the
@@ -282,7 +282,7 @@ void DrawSsaLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
         break;
     }
     case 3:
-        dc.TextOut(report.Column(0), y, FormatFixed(rec->GetUwPeak(), 1) + " dBF");
+        dc.TextOut(report.Column(0), y, ReportLevel(rec->GetUwPeak(), 1, " dBF"));
         dc.TextOut(report.Column(1), y, Db(rec->GetPeak(), letter));
         dc.TextOut(report.Column(2), y, Printf("%d", static_cast<int>(rec->GetRmsExcdCount())));
         dc.TextOut(report.Column(3), y, Printf("%d", static_cast<int>(rec->GetUwPkExcdCount())));

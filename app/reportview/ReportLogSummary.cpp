@@ -82,11 +82,11 @@ void DrawLogLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
         DrawRightAligned(dc, report.SummaryPosition(first + 1), y, current);
     };
     auto level = [&](size_t offset, const std::string& suffix) {
-        return FormatFixed(sum.F32(offset), 1) + " dB" + suffix;
+        return ReportLevel(sum.F32(offset), 1, " dB" + suffix);
     };
     // A weighting's value, 0.0 for a weighting code outside A, C and Flat.
     auto weighted = [&](size_t offset) {
-        return FormatFixed(weightingKnown ? sum.F32(offset + 4 * w) : 0.0f, 1) + " dB" + s;
+        return ReportLevel(weightingKnown ? sum.F32(offset + 4 * w) : 0.0f, 1, " dB" + s);
     };
     auto occurred = [&](size_t levels, size_t times, size_t entry, const std::string& suffix, const char* gap) {
         return level(levels + 4 * entry, suffix) + gap + DateTimeText(sum.U32(times + 4 * entry));
@@ -176,8 +176,8 @@ void DrawLogLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
         break;
     case 13:
         both("Peak-1:");
-        values(2, occurred(SummaryFields::kOverallPeak1, SummaryFields::kOverallPeak1Times, p, peak1Letter, "  "),
-               occurred(SummaryFields::kCurrentPeak1, SummaryFields::kCurrentPeak1Times, p, peak1Letter, "  "));
+        values(2, occurred(kOverallSet.peak1, kOverallSet.peak1Times, p, peak1Letter, "  "),
+               occurred(kCurrentSet.peak1, kCurrentSet.peak1Times, p, peak1Letter, "  "));
         break;
     case 14:
         both("Peak-2:");

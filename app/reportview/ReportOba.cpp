@@ -98,7 +98,7 @@ void DrawRecordLine(const ReportLines& report, ReportDC& dc, unsigned index, int
         return;
     auto band = [&](int k, int labelColumn) {
         DrawRightAligned(dc, report.Column(labelColumn), y, ObaBandName(k));
-        DrawRightAligned(dc, report.Column(labelColumn + 2), y, FormatFixed(rec->GetBandLevel(k), 1) + (thirds ? " dB 1/3" : " dB 1/1"));
+        DrawRightAligned(dc, report.Column(labelColumn + 2), y, ReportLevel(rec->GetBandLevel(k), 1, thirds ? " dB 1/3" : " dB 1/1"));
     };
     if (thirds) {
         band(b, 1);

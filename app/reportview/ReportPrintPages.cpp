@@ -162,12 +162,15 @@ int LogBlockLines(const MeasDataSet& data, int)
 }
 
 // The rows of a histogram table, as the options read before counting left
-// them.
+// them. An SPL histogram whose counts are all 0 has no table rows, yet the
+// screen shows its row below the low limit: paper shows it too.
 template <histograms::Table T>
 int HistogramRows(const MeasDataSet& data, int)
 {
     int rows[3];
     histograms::TableRows(data.Records(), rows);
+    if (T == histograms::kSpl && rows[T] == 0 && data.Records().splHistogram.GetSize() > 1)
+        return 1;
     return rows[T];
 }
 
@@ -288,9 +291,14 @@ constexpr PrintPlan LogSummaryBlock(const char* title, int (*rows)(const MeasDat
             .row = row};
 }
 
+// A report that only the exports fill has no lines under its title block.
+void NoLine(CDataReport&, ReportDC&, unsigned, int) {}
+
 using R = CDataReport;
 // Types not listed print as the screen draws them, on one page.
 const PrintPlan kPrintPlans[] = {
+    Settings(17, nullptr, &R::LayoutSettingsColumns, 11, NoLine),
+    Settings(30, nullptr, &R::LayoutSettingsColumns, 11, NoLine),
     Settings(2, nullptr, &R::LayoutSystemSetupColumns, 11, RowAt<&settings::DrawSystemSettingsLine>),
     Settings(3, "Sound Level Meter Settings", &R::LayoutSettingsColumns, 12, RowAt<&settings::DrawLogSettingsLine>),
     Settings(13, nullptr, &R::LayoutSettingsColumns, 12, RowAt<&settings::DrawSsaSettingsLine>),

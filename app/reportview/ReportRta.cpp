@@ -172,7 +172,7 @@ void DrawSpatialAverageLine(const ReportLines& report, ReportDC& dc, unsigned in
         return;
     case 3:
         dc.TextOut(report.LeftEdge(), y, "Flat Level:");
-        dc.TextOut(report.Column(2), y, FormatFixed(rec->GetSpl(), 1) + " dB");
+        dc.TextOut(report.Column(2), y, ReportLevel(rec->GetSpl(), 1, " dB"));
         return;
     case 5: {
         const char* head = third ? "Avg 1/3dB" : "Avg 1/1dB";

@@ -125,7 +125,7 @@ void DrawLnLine(const ReportLines& report, ReportDC& dc, unsigned index, int lin
         if (hasSetup)
             LOGSetup::FreqWeightingShortText(setup.U8(SsaSetupFields::kWeighting), suffix);
         dc.TextOut(report.LnColumn(column + 1), y,
-                   FormatFixed(sum.F32(kLnLevels + at), 1) + " dB" + suffix);
+                   ReportLevel(sum.F32(kLnLevels + at), 1, " dB" + suffix));
     };
     auto exceedance = [&](const char* label, const std::string& level, size_t count) {
         dc.TextOut(report.ExceedanceColumn(0), y, label);

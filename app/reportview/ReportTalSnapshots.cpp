@@ -72,7 +72,7 @@ void DrawSlmLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
             const auto row = IndicatorRows(snap)[r - 3];
             for (size_t k = 0; k < row.size(); ++k) {
                 dc.TextOut(report.LnColumn(kLabels[k]), y, row[k].label);
-                dc.TextOut(report.LnColumn(kValues[k]), y, FormatFixed(row[k].level, 1) + " dB");
+                dc.TextOut(report.LnColumn(kValues[k]), y, ReportLevel(row[k].level, 1, " dB"));
             }
             break;
         }
@@ -84,8 +84,8 @@ void DrawSlmLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
             dc.TextOut(report.LeftEdge(), y, row.label);
             for (int w = 0; w < 3; ++w)
                 DrawRightAligned(dc, report.LnColumn(2 + 2 * w), y,
-                                 FormatFixed(WeightingLevel(snap, row, w), 1) + " " +
-                                     kWeightingUnits[static_cast<size_t>(w)]);
+                                 ReportLevel(WeightingLevel(snap, row, w), 1,
+                                           std::string(" ") + kWeightingUnits[static_cast<size_t>(w)]));
             break;
         }
         case 16: case 17: {
@@ -99,7 +99,7 @@ void DrawSlmLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
                 dc.TextOut(report.LnColumn(2 * k), y,
                            Printf("L%d ", ln + 1) + FormatFixed(snap.GetLnPercent(ln), 2));
                 dc.TextOut(report.LnColumn(2 * k + 1), y,
-                           FormatFixed(snap.GetLnLevel(ln), 1) + " dB" + letter);
+                           ReportLevel(snap.GetLnLevel(ln), 1, " dB" + letter));
             }
             break;
         }
@@ -150,7 +150,7 @@ void DrawTonalityLine(const ReportLines& report, ReportDC& dc, unsigned index, i
         };
         auto second = [&](const char* label, float level) {
             dc.TextOut(report.LnColumn(3), y, label);
-            dc.TextOut(secondValue, y, FormatFixed(level, 1) + " dB");
+            dc.TextOut(secondValue, y, ReportLevel(level, 1, " dB"));
         };
         const float tone = snap.GetToneLevel();
         const float group = snap.GetGroupLevel();
@@ -165,7 +165,7 @@ void DrawTonalityLine(const ReportLines& report, ReportDC& dc, unsigned index, i
             first("delta fc (BARQ Bandwidth):", Printf("%d Hz", snap.GetDeltaFc()));
             second("Lg (LGroup):", group);
             break;
-        case 5: second("Lt-Lg:", tone - group); break;
+        case 5: second("Lt-Lg:", LevelDifference(tone, group)); break;
         default: break;
         }
     });

@@ -19,7 +19,7 @@ using talsnapshot::kBandCount;
 using talsnapshot::kLeftColumnBands;  // bands 0 to 16 on the left, 17 to 32 on the right
 constexpr unsigned kSpectrumLines = 23;
 
-std::string Decibels(float value) { return FormatFixed(value, 1) + " dB"; }
+std::string Decibels(float value) { return ReportLevel(value, 1, " dB"); }
 
 }  // namespace
 
@@ -117,7 +117,8 @@ void DrawTalLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
     }
     case 13: {
         const char* const labels[3] = {"LAFTM5-LAeq:", "LCeq-LAeq:", "LAIeq-LAeq:"};
-        const float values[3] = {laftm5 - laeq, lceq - laeq, laieq - laeq};
+        const float values[3] = {LevelDifference(laftm5, laeq), LevelDifference(lceq, laeq),
+                                 LevelDifference(laieq, laeq)};
         leqRow(labels, values);
         break;
     }
@@ -141,7 +142,7 @@ void DrawTalLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
         tonality("delta fc (BARQ Bandwidth)", Printf("%d Hz", sum.I32(S::kBarqBandwidth)), "Lg (LGroup)",
                  sum.F32(S::kGroupLevel));
         break;
-    case 23: tonality(nullptr, {}, "Lt-Lg", sum.F32(S::kToneLevel) - sum.F32(S::kGroupLevel)); break;
+    case 23: tonality(nullptr, {}, "Lt-Lg", LevelDifference(sum.F32(S::kToneLevel), sum.F32(S::kGroupLevel))); break;
     default: break;
     }
 }

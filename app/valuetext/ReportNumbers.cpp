@@ -157,6 +157,16 @@ std::string FormatFixed(double value, int decimals, int width)
     return text;
 }
 
+std::string ReportLevel(float level, int decimals, const std::string& unit)
+{
+    return FormatReportNumber(level, decimals, 0) + unit;
+}
+
+float LevelDifference(float a, float b)
+{
+    return (a == kNoValue || b == kNoValue) ? kNoValue : a - b;
+}
+
 char* WriteReportNumber(char* first, char* last, float value, int decimals)
 {
     static constexpr char kMark[] = " --- ";

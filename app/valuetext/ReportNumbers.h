@@ -19,6 +19,14 @@ const char* FormatReportNumber(float value, int decimals, int width);
 // text in place; returns the end (first when it would not fit before last).
 char* WriteReportNumber(char* first, char* last, float value, int decimals);
 
+// A level of a report line or an export cell: the formatter's text of the
+// level (" --- " for a level the instrument did not give) and the unit after
+// it, "61.0 dBA" or " ---  dBA".
+std::string ReportLevel(float level, int decimals, const std::string& unit = {});
+// The difference a - b of two levels; the no-value mark when either has none,
+// so that nothing is computed from a missing level.
+float LevelDifference(float a, float b);
+
 // The value with the given decimals, right-aligned in at least width
 // characters ("%*.*f"), ties away from zero; 999.0 is a number like any
 // other here. For the composed cells that print a level as stored.

@@ -128,9 +128,9 @@ TEST_F(MeasDataSetTessdec, TimeHistoryStreamOfALogFile)
         ASSERT_EQ(th.GetAt(i)->GetRecordNumber(), static_cast<uint32_t>(i + 1)) << i;
 
     // The first run: its start marker, then a level each second across the
-    // blocks of 60; a marker takes the time of its place after the levels
-    // before it, and the levels after a run-start marker go on from the next
-    // run's start, two hours after the first.
+    // blocks of 60; a pause marker takes the time of its place after the
+    // levels before it, a run-start marker the time its run began, and the
+    // levels after it go on from there, two hours after the first.
     const uint32_t firstRun = TX_DateToSecs("09Mar2003", "14:05:30", 0);  // as the file's runs
     std::string text;
     const ThRec* start = th.GetAt(0);
@@ -149,10 +149,25 @@ TEST_F(MeasDataSetTessdec, TimeHistoryStreamOfALogFile)
     EXPECT_EQ(pause->GetTime(), runEnd);
     const ThRec* next = th.GetAt(i + 1);
     EXPECT_EQ(next->GetStateText(text), "Run");
-    EXPECT_EQ(next->GetTime(), runEnd);
+    EXPECT_EQ(next->GetTime(), firstRun + 2 * 3600);
     EXPECT_TRUE(th.GetAt(i + 2)->IsLevelSample());
     EXPECT_EQ(th.GetAt(i + 2)->GetTime(), firstRun + 2 * 3600);
     EXPECT_EQ(th.GetAt(i + 3)->GetTime(), firstRun + 2 * 3600 + 1);
+
+    // Every run-start marker reads the time of its run in the run/stop log.
+    std::vector<uint32_t> markerStarts, loggedStarts;
+    for (int k = 0; k < th.GetCount(); ++k)
+        if (std::string state; !th.GetAt(k)->IsLevelSample() && th.GetAt(k)->GetStateText(state) == "Run")
+            markerStarts.push_back(th.GetAt(k)->GetTime());
+    MeasDataSet log;
+    int logType = 6, logLines = 15;
+    ASSERT_EQ(log.LoadFile(path, nullptr, &logType, 4, &logLines), -318);
+    const RSMgr& runStops = log.Records().runStops;
+    for (int k = 0; k < runStops.GetCount(); ++k)
+        if (std::string state; runStops.GetAt(k)->GetStateText(state) == "Run")
+            loggedStarts.push_back(runStops.GetAt(k)->GetTime());
+    EXPECT_EQ(loggedStarts.size(), 100u);
+    EXPECT_EQ(markerStarts, loggedStarts);
 }
 
 TEST_F(MeasDataSetTessdec, RtaEventsOfTheRtaBenchmarkFileOwnItsSpectra)

@@ -365,3 +365,28 @@ TEST(RecordBuilders, TimeHistoryBlockEntries)
     B::AddTimeHistoryBlock(ViewOf(block), 8, lines, m);
     EXPECT_FALSE(m.timeHistory.GetLast()->HasSecondLevel());
 }
+
+// A run start closes its stream block; the next block begins when the run
+// began, and the marker reads that time. A run-start marker that ends the
+// stream, and every other marker, keep the time of their place.
+TEST(RecordBuilders, RunStartMarkerTakesTheTimeOfTheBlockAfterIt)
+{
+    // Minus 16 times the run state: 1 pause, 4 run, 5 continue.
+    constexpr float kPause = -16, kRun = -64, kContinue = -80;
+    auto block = [](uint32_t time, std::initializer_list<float> first) {
+        OutputRecordBuilder b(16);
+        b.U32(ThBlockFields::kTime, time).F32(ThBlockFields::kInterval, 1.0f)
+            .U32(ThBlockFields::kCount, static_cast<uint32_t>(first.size()));
+        b.Floats(ThBlockFields::kFirstValues, first);
+        return b;
+    };
+    RecordManagers m;
+    int lines = 0;
+    B::AddTimeHistoryBlock(ViewOf(block(1000, {70, 71, kPause, kRun})), 8, lines, m);
+    B::AddTimeHistoryBlock(ViewOf(block(5000, {72, 73, kPause, kContinue})), 8, lines, m);
+    B::AddTimeHistoryBlock(ViewOf(block(9000, {74, kRun})), 8, lines, m);
+    const uint32_t times[] = {1000, 1001, 1002, 5000, 5000, 5001, 5002, 9000, 9000, 9001};
+    ASSERT_EQ(m.timeHistory.GetCount(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(m.timeHistory.GetAt(i)->GetTime(), times[i]) << i;
+}

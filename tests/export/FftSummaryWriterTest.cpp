@@ -74,7 +74,7 @@ TEST(FftSummaryWriter, TextLayout)
     EXPECT_EQ(text.substr(0, head.size()), head);
     const auto lines = SplitLines(text);
     ASSERT_EQ(lines.size(), 91u);
-    EXPECT_EQ(lines[15], "  2.5   999.00     42.5    31.25     82.5    51.25    122.5    71.25    162.5    91.25    ");
+    EXPECT_EQ(lines[15], "  2.5     ---      42.5    31.25     82.5    51.25    122.5    71.25    162.5    91.25    ");
     EXPECT_EQ(lines[90], " 40.0    30.00     80.0    50.00    120.0    70.00    160.0    90.00    200.0   110.00    ");
 }
 
@@ -99,7 +99,7 @@ TEST(FftSummaryWriter, CsvLayout)
     EXPECT_EQ(csv.substr(0, head.size()), head);
     const auto lines = SplitLines(csv);
     ASSERT_EQ(lines.size(), 411u);
-    EXPECT_EQ(lines[15], "\"2.500\",\"999.000\",");  // the stored mark, as a number
+    EXPECT_EQ(lines[15], "\"2.500\",\" --- \",");  // the stored mark reads as no value
     EXPECT_EQ(lines[410], "\"200.000\",\"110.000\",");
 }
 

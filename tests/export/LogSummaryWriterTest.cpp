@@ -60,7 +60,7 @@ TEST(LogSummaryWriter, TextLayout)
          "Exchange Rate:                    3 dB  Exchange Rate:                    5 dB",
          "Min:     34.0     08-Jun-2003 16:09:09  Min:     44.0     09-Jun-2003 16:09:09",
          "Max:     94.0     08-Jun-2003 15:09:09  Max:     84.0     09-Jun-2003 15:09:09",
-         "Peak-1: 130.0     08-Jun-2003 14:08:09  Peak-1: 115.0     09-Jun-2003 14:08:09",
+         "Peak-1: 129.5     08-Jun-2003 14:11:09  Peak-1: 114.5     09-Jun-2003 14:11:09",
          "Peak-2: 125.0     08-Jun-2003 14:07:09  Peak-2: 112.5     09-Jun-2003 14:07:09",
          "",
          "Ln Start Level:                  30 dB",
@@ -128,8 +128,8 @@ TEST(LogSummaryWriter, CsvLayout)
          "\"Min Occurred:\",\"08-Jun-2003\",\"16:09:09\",\"Min Occurred:\",\"09-Jun-2003\",\"16:09:09\",",
          "\"Max:\",\"94.0\",\"\",\"Max:\",\"84.0\",",
          "\"Max Occurred:\",\"08-Jun-2003\",\"15:09:09\",\"Max Occurred:\",\"09-Jun-2003\",\"15:09:09\",",
-         "\"Peak-1:\",\"130.0\",\"\",\"Peak-1:\",\"115.0\",",
-         "\"Peak-1 Occurred:\",\"08-Jun-2003\",\"14:08:09\",\"Peak-1 Occurred:\",\"09-Jun-2003\",\"14:08:09\",",
+         "\"Peak-1:\",\"129.5\",\"\",\"Peak-1:\",\"114.5\",",
+         "\"Peak-1 Occurred:\",\"08-Jun-2003\",\"14:11:09\",\"Peak-1 Occurred:\",\"09-Jun-2003\",\"14:11:09\",",
          "\"Peak-2:\",\"125.0\",\"\",\"Peak-2:\",\"112.5\",",
          "\"Peak-2 Occurred:\",\"08-Jun-2003\",\"14:07:09\",\"Peak-2 Occurred:\",\"09-Jun-2003\",\"14:07:09\",",
          "\"LDN:\",\"68.0\",",
@@ -207,7 +207,7 @@ TEST(LogSummaryWriter, CodesOutsideTheTablesReadAsASlow)
     for (const char* line : {
              "\nLeq:                              70.0  Lavg:                             65.3\n",
              "\nMin:     30.0     08-Jun-2003 16:05:09  Min:     40.0     09-Jun-2003 16:05:09\n",
-             "\nPeak-1: 120.0     08-Jun-2003 14:06:09  Peak-1: 110.0     09-Jun-2003 14:06:09\n",
+             "\nPeak-1: 119.0     08-Jun-2003 14:09:09  Peak-1: 109.0     09-Jun-2003 14:09:09\n",
              "\nDetector:   \nWeighting:  1/3\n",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line;

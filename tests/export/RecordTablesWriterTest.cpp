@@ -236,15 +236,14 @@ TEST(LogTimeHistoryWriter, AdvancedColumnsInBothLayouts)
     const auto setup = LogThSetup(4, {});
     const auto parameters = Parameters(kMarks);
     EXPECT_EQ(LogTh(kTextFormat, History(), View(setup), View(parameters)),
-              // "Battery" is not padded; the Leq of the text layout goes through the
-              // stream, so no value shows as 999.0.
+              // "Battery" is not padded; a Leq without a value reads " --- ".
               "Rec #    Date        Time           Leq     A-TWA A-MaxSlow A-LivFast F-MinImpl    LAFTM5"
               "  Wnd Spd(m/s) Wind Dir.Battery      Temp\n"
               "1        09-Jun-2003 14:05:09      65.3      66.0      70.0      64.0      40.0      68.5"
               "       5.0      168\xC2\xB0       6.5      --- \n"
               "2        09-Jun-2003 14:05:10    Mark2:Truck\n"
               "3        09-Jun-2003 14:05:11    Stop:Wind\n"
-              "4        09-Jun-2003 14:05:12     999.0       0.0       0.0       0.0       0.0       0.0"
+              "4        09-Jun-2003 14:05:12      ---        0.0       0.0       0.0       0.0       0.0"
               "       0.0      000\xC2\xB0       0.0       0.0\n");
     EXPECT_EQ(LogTh(kCsvFormat, History(), View(setup), View(parameters)),
               "\"Rec #\",\"Date\",\"Time\",\"Leq\",\"A-TWA\",\"A-MaxSlow\",\"A-LivFast\",\"F-MinImpl\","
@@ -296,7 +295,7 @@ TEST(LogTimeHistoryWriter, StreamSamplesLeaveTheColumnsTheyLackEmpty)
               "1        09-Jun-2003 14:05:09      65.3      66.0\n"
               "2        09-Jun-2003 14:05:19    Pause:Timer\n"
               "3        09-Jun-2003 14:05:19      70.5          \n"
-              "4        09-Jun-2003 14:05:20     999.0          \n");
+              "4        09-Jun-2003 14:05:20      ---           \n");
     EXPECT_EQ(LogTh(kCsvFormat, m.timeHistory, View(advanced), RecordView()),
               "\"Rec #\",\"Date\",\"Time\",\"Leq\",\"A-TWA\",\n"
               "\"1\",\"09-Jun-2003\",\"14:05:09\",\"65.3\",\"66.0\",\n"
@@ -307,7 +306,7 @@ TEST(LogTimeHistoryWriter, StreamSamplesLeaveTheColumnsTheyLackEmpty)
     const auto peak = LogThSetup(2, {});
     EXPECT_EQ(Lines(LogTh(kTextFormat, m.timeHistory, View(peak), RecordView()), 3, 4),
               "3        09-Jun-2003 14:05:19      70.5     60.3\n"
-              "4        09-Jun-2003 14:05:20     999.0     --- \n");
+              "4        09-Jun-2003 14:05:20      ---      --- \n");
     // A stream without second levels leaves the other-level column empty.
     block.U16(ThBlockFields::kFormatBits, 0);
     RecordManagers single;

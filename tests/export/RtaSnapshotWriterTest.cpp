@@ -52,7 +52,7 @@ TEST_F(RtaSnapshots, TextLayoutOctaves)
                   "  Freq.Hz Avg 1/1dB  Freq.Hz Avg 1/1dB",
                   "     16.0     40.00     1000     46.00",
                   "     31.5     41.00     2000     47.00",
-                  "     63.0    999.00     4000     48.00",
+                  "     63.0      ---      4000     48.00",
                   "      125     43.00     8000     49.00",
                   "      250     44.00    16000     50.00",
                   "      500     45.00",
@@ -78,9 +78,11 @@ TEST_F(RtaSnapshots, CsvLayoutHeadsOnceWithFixedNumbers)
     for (const char* name : {"16.0 Hz", "31.5 Hz", "63.0 Hz", "125 Hz", "250 Hz", "500 Hz", "1000 Hz", "2000 Hz",
                              "4000 Hz", "8000 Hz", "16000 Hz"})
         bandNames += Csv({name});
-    // The numbers are fixed with three decimals, whatever the stream held.
-    for (const char* value : {"40", "41", "999", "43", "44", "45", "46", "47", "48", "49", "50"})
-        values += Csv({std::string(value) + ".000"});
+    // The numbers are fixed with three decimals, whatever the stream held;
+    // the band without a value reads as no value.
+    for (const char* value : {"40.000", "41.000", " --- ", "43.000", "44.000", "45.000", "46.000", "47.000", "48.000",
+                              "49.000", "50.000"})
+        values += Csv({value});
     EXPECT_EQ(Write(kCsvFormat, false),
               writertest::Lines({
                   Csv({" ", " ", " ", " ", " ", " ", "Avg 1/1dB Spectra"}),

@@ -192,7 +192,7 @@ TEST(TalSnapshotWriter, CsvLayoutRepeatsTheHeadingAndKeepsTheStreamPrecision)
         R"("L10.00","60.0",)",
         R"("L50.00","55.0",)",
         R"("L90.00","50.0",)",
-        R"("L95.00","999.0",)",
+        R"("L95.00"," --- ",)",
         "",
         R"("Snapshot Records",)",
     }));
@@ -232,7 +232,7 @@ TEST(FftSnapshotWriter, TextLayout)
         "***Record #3 ***",
         "    Timestamp:  02-Jan-2004 12:00:00",
         "Average Count:     32                  Overload Count:  65535",
-        "          SPL:  999.00 dB",
+        "          SPL:    ---  dB",
         "",
         "Freq. Hz  Level dB  Freq. Hz  Level dB Freq. Hz Level dB Freq. Hz Level dB Freq. Hz Level dB",
         "  0.0      0.0    ",

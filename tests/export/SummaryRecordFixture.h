@@ -21,20 +21,22 @@ struct SetValues {
     std::string averageLabel = "Leq";
     std::array<float, 3> average{};  // A, C, Flat
     std::array<float, 3> sel{};
-    std::array<float, 3> peak{};
+    std::array<float, 3> peak{};   // Peak-2
+    std::array<float, 3> peak1{};  // by Peak-1 weighting
     // Lmax and Lmin element w x 3 + d is the base plus the element number.
     float lmaxBase = 80.0f;
     float lminBase = 40.0f;
 };
 
-// Writes one set. The peaks occur 1, 2 and 3 minutes after the start, the
-// Lmax of element e at 1 hour plus e minutes, the Lmin at 2 hours plus e.
+// Writes one set. The Peak-2 levels occur 1, 2 and 3 minutes after the
+// start, the Peak-1 levels 4, 5 and 6 minutes after it, the Lmax of element e at 1 hour plus e minutes, the Lmin at 2 hours plus e.
 inline void FillSet(testsupport::OutputRecordBuilder& record, const MeasurementSet& at, const SetValues& v)
 {
     record.U32(at.start, v.start).F32(at.elapsed, v.elapsed).Text(at.averageLabel, v.averageLabel);
     for (size_t w = 0; w < 3; ++w) {
         record.F32(at.average + 4 * w, v.average[w]).F32(at.sel + 4 * w, v.sel[w]).F32(at.peak + 4 * w, v.peak[w]);
         record.U32(at.peakTimes + 4 * w, v.start + 60 * static_cast<uint32_t>(w + 1));
+        record.F32(at.peak1 + 4 * w, v.peak1[w]).U32(at.peak1Times + 4 * w, v.start + 60 * static_cast<uint32_t>(w + 4));
     }
     record.FloatRamp(at.lmax, 9, v.lmaxBase, 1.0f).FloatRamp(at.lmin, 9, v.lminBase, 1.0f);
     for (uint32_t e = 0; e < 9; ++e) {
@@ -55,6 +57,7 @@ inline testsupport::OutputRecordBuilder SoundLevelSummary()
     overall.average = {70.0f, 75.5f, 80.0f};
     overall.sel = {100.0f, 105.0f, 110.0f};
     overall.peak = {120.0f, 125.0f, 130.0f};
+    overall.peak1 = {119.0f, 124.0f, 129.5f};
     overall.lmaxBase = 90.0f;
     overall.lminBase = 30.0f;
     FillSet(record, kOverallSet, overall);
@@ -63,6 +66,7 @@ inline testsupport::OutputRecordBuilder SoundLevelSummary()
     current.average = {65.3f, 70.1f, 999.0f};
     current.sel = {90.0f, 94.26f, 96.0f};
     current.peak = {110.0f, 112.5f, 115.0f};
+    current.peak1 = {109.0f, 111.5f, 114.5f};
     FillSet(record, kCurrentSet, current);
     record.F32(kOverallSet.dose, 12.5f).F32(kCurrentSet.dose, 3.25f);
     record.F32(kOverallSet.projectedDose, 50.0f).F32(kCurrentSet.projectedDose, 25.0f);

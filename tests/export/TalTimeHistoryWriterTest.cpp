@@ -137,7 +137,7 @@ TEST_F(TalTimeHistory, TextLayoutAdvancedColumnsAndLeqSpectrum)
               std::string(93, ' ') + "RTA Leq 1/3 Spectrum" + std::string(308, ' ') + "\n" +
                   L("Rec #", 9) + L("Date", 12) + L("Time", 12) + "   Leq" + "      LAeq    A-Peak    LAFTM5" +
                   "      LAIeq   Battery" + BandHeadings(true) + "\n" +
-                  L("1", 9) + L("09-Jun-2003", 12) + L("14:05:09", 12) + " 999.0" + R("61.3", 10) + R(" --- ", 10) +
+                  L("1", 9) + L("09-Jun-2003", 12) + L("14:05:09", 12) + "  --- " + R("61.3", 10) + R(" --- ", 10) +
                   R("63.0", 10) + R("64.5", 10) + R("6.8", 10) + Bands(kLeqBandTexts, true) + "\n" + TextRunStops());
 }
 
@@ -154,7 +154,7 @@ TEST_F(TalTimeHistory, TextLayoutOtherLevelKeepsOnlyTheSpectrum)
               std::string(39 + 9 + 4, ' ') + "RTA Live 1/3 Spectrum" + std::string(308, ' ') + "\n");
     EXPECT_NE(text.find("\n" + L("Rec #", 9) + L("Date", 12) + L("Time", 12) + "   Leq" + "   Peak-I" +
                         BandHeadings(true) + "\n" + L("1", 9) +
-                        L("09-Jun-2003", 12) + L("14:05:09", 12) + " 999.0" + R("101.0", 9) + Bands(kLiveBandTexts, true) +
+                        L("09-Jun-2003", 12) + L("14:05:09", 12) + "  --- " + R("101.0", 9) + Bands(kLiveBandTexts, true) +
                         "\n"),
               std::string::npos);
 
@@ -162,7 +162,7 @@ TEST_F(TalTimeHistory, TextLayoutOtherLevelKeepsOnlyTheSpectrum)
     // no other-level column.
     const std::string plain = Write(kTextFormat, TalSetup(0, Flags{}));
     EXPECT_EQ(plain, L("Rec #", 9) + L("Date", 12) + L("Time", 12) + "   Leq\n" + L("1", 9) + L("09-Jun-2003", 12) +
-                         L("14:05:09", 12) + " 999.0\n" + TextRunStops());
+                         L("14:05:09", 12) + "  --- \n" + TextRunStops());
 }
 
 TEST_F(TalTimeHistory, CsvLayoutHasTheSetColumnsWhateverTheOtherLevel)

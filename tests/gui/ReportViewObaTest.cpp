@@ -74,7 +74,7 @@ TEST_F(ReportOba, OctaveRecordsTakeFifteenLines)
         {35, ""},
         {36, "Rec # | Date | Time | Duration"},  // block index 15
         {37, "2 | 09-Jun-2003 | 14:35:07 | 25:00:00"},
-        {40, "31.5 Hz | 999.0 dB 1/1"},  // block index 19
+        {40, "31.5 Hz |  ---  dB 1/1"},  // block index 19
         {49, "16000 Hz | 54.0 dB 1/1"},
     };
     for (const auto& [line, text] : expected)

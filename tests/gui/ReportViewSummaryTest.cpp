@@ -258,6 +258,32 @@ TEST_F(ReportSummary, LogSummaryWithWindLinesThenTheAnyDataBlocks)
     EXPECT_EQ(ScreenLines()[1].substr(0, 33), "Logging Sound Level Meter Summary");
 }
 
+// Peak-1 and Peak-2 differ in both sets; the screen, the text export and the
+// CSV export show the same Peak-1 and Peak-2 of each set.
+TEST_F(ReportSummary, LogSummaryPeaksReadTheSameOnScreenAndInBothExports)
+{
+    translation.Add(SystemWithCalibrator()).Add(LogSetup(false)).Add(LogSummary());
+    Select("1 .Summary");
+    ASSERT_EQ(report->GetReportType(), 1);
+    const std::vector<std::string> screen = ScreenLines();
+    EXPECT_EQ(LineStarting(screen, "Peak-1:"),
+              "Peak-1: | 120.0 dBC  01-Jan-1970 12:03:00 | Peak-1: | 118.0 dBC  01-Jan-1970 13:03:00");
+    EXPECT_EQ(LineStarting(screen, "Peak-2:"),
+              "Peak-2: | 125.0 dBA  01-Jan-1970 12:04:00 | Peak-2: | 121.0 dBA  01-Jan-1970 13:04:00");
+
+    const std::vector<std::string> text = LinesOf(Exported(".txt"));
+    EXPECT_EQ(LineStarting(text, "Peak-1:"), "Peak-1: 120.0     01-Jan-1970 12:03:00  Peak-1: 118.0     01-Jan-1970 13:03:00");
+    EXPECT_EQ(LineStarting(text, "Peak-2:"), "Peak-2: 125.0     01-Jan-1970 12:04:00  Peak-2: 121.0     01-Jan-1970 13:04:00");
+
+    const std::vector<std::string> csv = LinesOf(Exported(".csv"));
+    EXPECT_EQ(LineStarting(csv, "\"Peak-1:\""), "\"Peak-1:\",\"120.0\",\"\",\"Peak-1:\",\"118.0\",");
+    EXPECT_EQ(LineStarting(csv, "\"Peak-1 Occurred:\""),
+              "\"Peak-1 Occurred:\",\"01-Jan-1970\",\"12:03:00\",\"Peak-1 Occurred:\",\"01-Jan-1970\",\"13:03:00\",");
+    EXPECT_EQ(LineStarting(csv, "\"Peak-2:\""), "\"Peak-2:\",\"125.0\",\"\",\"Peak-2:\",\"121.0\",");
+    EXPECT_EQ(LineStarting(csv, "\"Peak-2 Occurred:\""),
+              "\"Peak-2 Occurred:\",\"01-Jan-1970\",\"12:04:00\",\"Peak-2 Occurred:\",\"01-Jan-1970\",\"13:04:00\",");
+}
+
 TEST_F(ReportSummary, LogSummaryWithoutWindIsEightLinesShorterAndFallsBackToEntryZero)
 {
     // Weighting code 3 (1/1 octave): average and SEL show 0.0, Min and Max

@@ -19,6 +19,7 @@
 
 #include "CDataReport.h"
 #include "CSdiDoc.h"
+#include "Files.h"
 #include "KeptRecordFields.h"
 #include "OutputRecordBuilder.h"
 #include "Profile.h"
@@ -226,6 +227,47 @@ protected:
             ++pages;
         std::remove(pdf.c_str());
         return pages;
+    }
+
+    // The report as Export Data writes it into a file of that extension
+    // (".txt" for the text layout, ".csv" for CSV); no viewer is offered.
+    std::string Exported(const std::string& extension)
+    {
+        struct NoViewer : platform::ShellOpener {
+            bool Open(const std::string&) override { return false; }
+            bool IsViewerRegistered(const std::string&) override { return false; }
+        } opener;
+        platform::SetAppShellOpener(&opener);
+        const std::string path = dir + "/exported" + extension;
+        prompter.ExpectFile(path);
+        report->ExportData();
+        platform::SetAppShellOpener(nullptr);
+        std::ifstream in(path, std::ios::binary);
+        std::string text;
+        for (char c; in.get(c);)
+            if (c != '\r')
+                text += c;
+        std::remove(path.c_str());
+        return text;
+    }
+    // The lines of a text, without their line ends.
+    static std::vector<std::string> LinesOf(const std::string& text)
+    {
+        std::vector<std::string> lines;
+        size_t from = 0;
+        for (size_t at = text.find('\n'); at != std::string::npos; from = at + 1, at = text.find('\n', from))
+            lines.push_back(text.substr(from, at - from));
+        if (from < text.size())
+            lines.push_back(text.substr(from));
+        return lines;
+    }
+    // The first line of the lines that starts with the prefix ("" when none).
+    static std::string LineStarting(const std::vector<std::string>& lines, const std::string& prefix)
+    {
+        for (const std::string& line : lines)
+            if (line.rfind(prefix, 0) == 0)
+                return line;
+        return {};
     }
 
     struct Sender : CView {

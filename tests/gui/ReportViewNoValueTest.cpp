@@ -1,0 +1,165 @@
+// A level the instrument did not give reads " --- " in every output of a
+// report (screen, paper, text and CSV export), and nothing is computed from
+// it.
+#include <functional>
+
+#include "ReportNumbers.h"
+#include "ReportViewTestSupport.h"
+
+using namespace reporttest;
+
+namespace {
+
+struct NoValueCase {
+    const char* name;
+    std::function<void(ScriptedTranslation&)> records;
+    const char* item;
+    int reportType;
+};
+
+void PrintTo(const NoValueCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+constexpr float kNone = kNoValue;
+
+OutputRecordBuilder LogSetup()
+{
+    return OutputRecordBuilder(53).U16(LogSetupFields::kFreqWeighting, 0).U16(LogSetupFields::kPeak1Weighting, 1);
+}
+
+const NoValueCase kCases[] = {
+    {"LogIntervalPeak2",
+     [](ScriptedTranslation& t) {
+         t.Add(LogSetup()).Add(OutputRecordBuilder(2)
+                                   .U32(LogIntervalFields::kRecordNumber, 1)
+                                   .F32(LogIntervalFields::kLeq, 61.0f)
+                                   .F32(LogIntervalFields::kPeak2, kNone));
+     },
+     "1 Intervals", 7},
+    {"SsaIntervalPeak",
+     [](ScriptedTranslation& t) {
+         t.Add(OutputRecordBuilder(51)).Add(OutputRecordBuilder(56)
+                                                .U32(SsaIntervalFields::kRecordNumber, 1)
+                                                .F32(SsaIntervalFields::kLeq, 61.0f)
+                                                .F32(SsaIntervalFields::kPeak, kNone));
+     },
+     "1 SSA Intvs", 18},
+    {"DailyPeak",
+     [](ScriptedTranslation& t) {
+         t.Add(LogSetup()).Add(OutputRecordBuilder(3)
+                                   .U32(DailyFields::kRecordNumber, 1)
+                                   .F32(DailyFields::kLeq, 60.0f)
+                                   .F32(DailyFields::kPeak, kNone));
+     },
+     "1 Days", 16},
+    {"CalibrationCheckLevel",
+     [](ScriptedTranslation& t) {
+         t.Add(OutputRecordBuilder(50).F32(CalibrationFields::kOffset, 1.0f).F32(CalibrationFields::kCheckLevel, kNone));
+     },
+     "1 .Cal Settings", 11},
+    {"SpatialAverageFlatLevelAndBand",
+     [](ScriptedTranslation& t) {
+         t.Add(OutputRecordBuilder(72)
+                   .U32(SnapshotFields::kRecordNumber, 1)
+                   .U32(SnapshotFields::kTime, 60)
+                   .U16(AveragedSnapshotFields::kAverageCount, 2)
+                   .Text(AveragedSnapshotFields::kLabel, "Hall")
+                   .F32(AveragedSnapshotFields::kSpl, kNone)
+                   .FloatRamp(AveragedSnapshotFields::kBands, 33, 30.0f, 1.0f)
+                   .F32(AveragedSnapshotFields::kBands + 4 * 5, kNone));
+     },
+     "1 Spatially Averaged Samples", 29},
+    {"TalSoundLevelSnapshot",
+     [](ScriptedTranslation& t) {
+         t.Add(OutputRecordBuilder(60)).Add(OutputRecordBuilder(66)
+                                                .U32(SnapshotFields::kRecordNumber, 1)
+                                                .U32(SnapshotFields::kTime, 7200)
+                                                .FloatRamp(TalSlmSnapshotFields::kSplTable, 9, 60.0f, 1.0f)
+                                                .FloatRamp(TalSlmSnapshotFields::kLmaxTable, 9, 70.0f, 1.0f)
+                                                .Floats(TalSlmSnapshotFields::kLeqTable, {65.0f, 68.5f, 71.0f, 66.3f})
+                                                .F32(TalSlmSnapshotFields::kLaftm5, kNone)
+                                                .Floats(TalSlmSnapshotFields::kLnPercentiles, {1, 5, 10, 50, 90, 95})
+                                                .FloatRamp(TalSlmSnapshotFields::kLnLevels, 6, 80.0f, -2.0f)
+                                                .F32(TalSlmSnapshotFields::kLnLevels + 4, kNone));
+     },
+     "1 TAL Snapshots", 24},
+    {"TalToneSnapshot",
+     [](ScriptedTranslation& t) {
+         t.Add(OutputRecordBuilder(60)).Add(OutputRecordBuilder(68)
+                                                .U32(SnapshotFields::kRecordNumber, 1)
+                                                .U32(SnapshotFields::kTime, 7320)
+                                                .U16(TalToneSnapshotFields::kToneFrequency, 1250)
+                                                .U16(TalToneSnapshotFields::kDeltaFc, 200)
+                                                .F32(TalToneSnapshotFields::kToneLevel, 60.0f)
+                                                .F32(TalToneSnapshotFields::kGroupLevel, kNone));
+     },
+     "1 TAL Snapshots", 24},
+    {"TalSummaryTone",
+     [](ScriptedTranslation& t) {
+         t.Add(OutputRecordBuilder(60)).Add(OutputRecordBuilder(55)
+                                                .U32(kOverallSet.start, 43200)
+                                                .U32(SummaryFields::kOverallEnd, 50400)
+                                                .U32(kCurrentSet.start, 36000)
+                                                .F32(kCurrentSet.elapsed, 59.9f)
+                                                .Text(kCurrentSet.averageLabel, "LAeq")
+                                                .F32(SummaryFields::kTonalityElapsed, 60.0f)
+                                                .U32(SummaryFields::kToneFrequency, 1000)
+                                                .U32(SummaryFields::kBarqBandwidth, 150)
+                                                .F32(SummaryFields::kToneLevel, kNone)
+                                                .F32(SummaryFields::kGroupLevel, 64.5f));
+     },
+     "1 .Summary", 1},
+};
+
+class ReportNoValue : public ReportFixture, public ::testing::WithParamInterface<NoValueCase> {
+protected:
+    // Every text of every printed page.
+    std::string PaperText()
+    {
+        RecordingDC probe(true, QRect(0, 0, 1000, 640));
+        const int pages = report->OnBeginPrinting(probe);
+        std::string text;
+        for (int page = 1; page <= pages; ++page) {
+            const RecordingDC paper = PrintedPage(page, 640);
+            for (const auto& [y, cells] : paper.cells)
+                text += paper.At(y) + "\n";
+        }
+        return text;
+    }
+    static std::string Joined(const std::vector<std::string>& lines)
+    {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        return text;
+    }
+};
+
+}  // namespace
+
+TEST_P(ReportNoValue, ReadsTheMarkOnScreenPaperTextAndCsv)
+{
+    const NoValueCase& c = GetParam();
+    translation.Add(SystemRecord());
+    c.records(translation);
+    Select(c.item);
+    ASSERT_EQ(report->GetReportType(), c.reportType);
+    const std::pair<const char*, std::string> outputs[] = {
+        {"screen", Joined(ScreenLines())},
+        {"paper", PaperText()},
+        {"text", Exported(".txt")},
+        {"csv", Exported(".csv")},
+    };
+    for (const auto& [output, text] : outputs) {
+        EXPECT_NE(text.find(" --- "), std::string::npos) << output << "\n" << text;
+        // Neither the stored mark nor anything computed from it.
+        EXPECT_EQ(text.find("999"), std::string::npos) << output << "\n" << text;
+        for (const char* computed : {"934", "939"})
+            EXPECT_EQ(text.find(computed), std::string::npos) << output << "\n" << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, ReportNoValue, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<NoValueCase>& info) { return info.param.name; });
