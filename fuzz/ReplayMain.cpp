@@ -1,8 +1,9 @@
 // Runs a fuzz target once on each input file it is given, and on every file
 // in each folder it is given: the replay of the seed corpus and of past
 // findings in the builds without libFuzzer (a libFuzzer build runs the same
-// files itself). A fault ends the program through the sanitizers; a folder
-// that is not there holds no inputs.
+// files itself). A fault ends the program through the sanitizers. A folder
+// that is missing or holds no inputs is an error: a replay that runs nothing
+// would pass without having checked anything.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -33,12 +34,20 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const fs::path arg(argv[i]);
         if (fs::is_directory(arg)) {
+            const size_t before = files.size();
             for (const fs::directory_entry& e : fs::recursive_directory_iterator(arg))
                 if (e.is_regular_file() && e.path().filename().string()[0] != '.') files.push_back(e.path());
+            if (files.size() == before) {
+                std::fprintf(stderr, "no inputs in the folder: %s\n", argv[i]);
+                return 2;
+            }
         } else if (fs::is_regular_file(arg)) {
             files.push_back(arg);
         } else if (fs::exists(arg)) {
             std::fprintf(stderr, "not a file or folder: %s\n", argv[i]);
+            return 2;
+        } else {
+            std::fprintf(stderr, "no such file or folder: %s\n", argv[i]);
             return 2;
         }
     }
