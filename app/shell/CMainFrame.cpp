@@ -193,7 +193,7 @@ void CMainFrame::CreateToolBar()
         }
         auto* action = new QAction(ShellIcons::ToolbarIcon(button.id), button.tooltip, toolBar_);
         action->setToolTip(button.tooltip);
-        action->setStatusTip(button.tooltip);
+        action->setStatusTip(CommandPrompt(button.id));
         toolBar_->addAction(AddCommand(action, button.id));
     }
     addToolBar(Qt::TopToolBarArea, toolBar_);
@@ -434,13 +434,11 @@ CmdUI CMainFrame::UpdateCommand(int id) const
     return ui;
 }
 
-void CMainFrame::UpdateCommandUI(bool toolbarOnly)
+void CMainFrame::UpdateCommandUI()
 {
     UpdateConnectionPane();
     std::map<int, CmdUI> states;
     for (const auto& [id, action] : actions_) {
-        if (toolbarOnly && !toolBar_->actions().contains(action))
-            continue;
         auto it = states.find(id);
         if (it == states.end())
             it = states.emplace(id, UpdateCommand(id)).first;

@@ -71,8 +71,9 @@ public:
 
     void OnCommand(int id);
     CmdUI UpdateCommand(int id) const;
-    // Applies the states to every action (toolbarOnly: to the toolbar's).
-    void UpdateCommandUI(bool toolbarOnly = false);
+    // Applies the states to every action: menu entry, toolbar button and
+    // shortcut of a command share one.
+    void UpdateCommandUI();
     // The actions of a command in menus, toolbar and accelerators.
     std::vector<QAction*> ActionsOf(int id) const;
 

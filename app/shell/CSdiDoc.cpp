@@ -485,6 +485,16 @@ int CSdiDoc::ReloadSystemSetup()
     return block ? 0 : -1;
 }
 
+bool CSdiDoc::HasInstrumentSystemSetup() const
+{
+    for (int i = 0; i < setups_.GetCount(); ++i) {
+        const SetupRec* record = setups_.GetAt(i);
+        if (record->IsSystemSetup() && record->GetOrigin() == SetupOrigin::kInstrument)
+            return true;
+    }
+    return false;
+}
+
 void CSdiDoc::RebuildSetupView()
 {
     if (!sdiView_)

@@ -94,8 +94,9 @@ void CSdiDoc::OnUpgradeFirmware()
     dialog.SetFilePath(firmwarePath_);
     const std::string revision = link_->GetCachedFirmwareRevision();
     dialog.exec();
-    // New firmware: the system setup shows the revision it now reports.
-    if (link_ && link_->GetCachedFirmwareRevision() != revision && IsSetupViewActive())
+    // New firmware: the system setup shows the revision it now reports,
+    // also when it is kept while another view is shown.
+    if (link_ && link_->GetCachedFirmwareRevision() != revision && (IsSetupViewActive() || HasInstrumentSystemSetup()))
         ReloadSystemSetup();
 }
 

@@ -96,15 +96,13 @@ const std::vector<AcceleratorDef>& Accelerators()
 
 const char* CommandPrompt(int id)
 {
-    for (const ToolButtonDef& button : ToolbarButtons())
-        if (button.id == id)
-            return button.tooltip;
     struct Prompt {
         int id;
         const char* text;
     };
     static const Prompt prompts[] = {
-        {cmd::ExportData, "Export the data of the report to a text or CSV file"},
+        {cmd::ExportData, "Save measurement data to a text or spreadsheet file"},
+        {cmd::ViewDataInSpreadsheet, "View measurement data in spreadsheet"},
         {cmd::CloseSetup, "Close the selected setup"},
         {cmd::CloseAllSetups, "Close all setups"},
         {cmd::Print, "Print the report or the setup"},
@@ -130,6 +128,9 @@ const char* CommandPrompt(int id)
     for (const Prompt& prompt : prompts)
         if (prompt.id == id)
             return prompt.text;
+    for (const ToolButtonDef& button : ToolbarButtons())
+        if (button.id == id)
+            return button.tooltip;
     return nullptr;
 }
 

@@ -31,8 +31,9 @@ const std::vector<ToolButtonDef>& ToolbarButtons();
 const std::vector<AcceleratorDef>& Accelerators();
 // The setup list's context commands (text and drawn image per state).
 const std::vector<ContextCommandDef>& SetupContextCommands();
-// The status-bar prompt of a command of the main menu: its toolbar
-// button's text when it has one; nullptr for an id without a prompt.
+// The status-bar prompt of a command of the main menu (its menu entry and
+// toolbar button show the same); a command without a prompt of its own
+// shows its toolbar button's text; nullptr for an id without either.
 const char* CommandPrompt(int id);
 // Text of a context command, nullptr for another id.
 const char* SetupContextText(int id);

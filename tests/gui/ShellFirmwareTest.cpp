@@ -135,18 +135,24 @@ TEST_F(ShellFirmwareTest, UpgradeFromTheCommandLineConnectsPurgesUpgradesAndEnds
 }
 
 // The instrument restarts on firmware of another revision: the end of the
-// upgrade names it, the System page shows it, and the next store writes the
-// block layout of that revision (4 for 3.117, where 3.111 took 3).
-TEST_F(ShellFirmwareTest, AfterTheUpgradeTheNewRevisionIsShownAndStoresUseIt)
+// upgrade names it, the System page shows it (also when the upgrade ran from
+// another view), and the next store writes the block layout of that
+// revision (4 for 3.117, where 3.111 took 3).
+class ShellFirmwareViewTest : public ShellFirmwareTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShellFirmwareViewTest, AfterTheUpgradeTheNewRevisionIsShownAndStoresUseIt)
 {
     j57.revision = "3.111";
     loader.onRestart = [this] { j57.revision = "3.117"; };
     ASSERT_TRUE(f.Start());
     ASSERT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
     EXPECT_EQ(SystemPageRevision(), "3.111");
+    shelltest::ClickToolbarButton(f.Frame(), GetParam());
     f.prompter.Expect("The firmware upgrade is complete.\nThe J57 now reports firmware revision 3.117.",
                       platform::IDOK);
     UpgradeFromTheMenu();
+    shelltest::ClickToolbarButton(f.Frame(), cmd::SetupView);
+    ASSERT_TRUE(f.Doc().IsSetupViewActive());
     EXPECT_EQ(SystemPageRevision(), "3.117");
 
     f.Frame().UpdateCommandUI();
@@ -155,6 +161,9 @@ TEST_F(ShellFirmwareTest, AfterTheUpgradeTheNewRevisionIsShownAndStoresUseIt)
     EXPECT_EQ(setups.system[0], 4);
     EXPECT_EQ(f.prompter.Pending(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(FromView, ShellFirmwareViewTest, ::testing::Values(cmd::SetupView, cmd::TranslateView),
+                         [](const auto& info) { return info.param == cmd::SetupView ? "Setup" : "Translate"; });
 
 // An instrument that does not give its revision after the restart: the end
 // of the upgrade says so, and stores are refused until it is known, as for a

@@ -44,9 +44,18 @@ protected:
 
 // Each entry of the main menu, pointed at in its open menu, shows its
 // prompt in the status bar, greyed or not; a command with a toolbar button
-// shows the same prompt as its button.
+// shows the same prompt as its button, and keeps its own tooltip.
 TEST_F(FrameTest, MenuEntriesShowTheirPromptInTheStatusBar)
 {
+    struct Known {
+        int id;
+        const char* prompt;
+        const char* tooltip;  // nullptr without a toolbar button
+    };
+    const Known known[] = {
+        {cmd::ExportData, "Save measurement data to a text or spreadsheet file", nullptr},
+        {cmd::ViewDataInSpreadsheet, "View measurement data in spreadsheet", "Launch spreadsheet and view data"},
+    };
     auto* toolBar = f.Frame().findChild<QToolBar*>("toolBar");
     int pointed = 0;
     for (const MenuItemDef& item : MainMenuItems()) {
@@ -67,9 +76,19 @@ TEST_F(FrameTest, MenuEntriesShowTheirPromptInTheStatusBar)
         menu->hide();
         ++pointed;
         EXPECT_FALSE(prompt.isEmpty() || prompt == "Ready") << item.text;
-        for (QAction* button : f.Frame().ActionsOf(item.id))
-            if (toolBar->actions().contains(button))
-                EXPECT_EQ(prompt, button->statusTip()) << item.text;
+        const Known* own = nullptr;
+        for (const Known& k : known)
+            if (k.id == item.id)
+                own = &k;
+        if (own)
+            EXPECT_EQ(prompt, own->prompt) << item.text;
+        for (QAction* button : f.Frame().ActionsOf(item.id)) {
+            if (!toolBar->actions().contains(button))
+                continue;
+            EXPECT_EQ(prompt, button->statusTip()) << item.text;
+            if (own && own->tooltip)
+                EXPECT_EQ(button->toolTip(), own->tooltip) << item.text;
+        }
     }
     EXPECT_GT(pointed, 0);
 }

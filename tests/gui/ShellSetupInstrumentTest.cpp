@@ -330,17 +330,15 @@ TEST_F(SetupInstrumentTest, TheCurrentMarkerFollowsTheInstrumentWhenMakeCurrentI
     AnswerExists("yesButton");
     MakeActiveAtInstrument("PLAIN.SSA");
 
-    // The toolbar's idle update leaves the instrument alone.
+    // The update run while the program is idle, and after each command,
+    // leaves the instrument alone.
     Select("PLAIN");
     sim.ClearTranscript();
-    f.Frame().UpdateCommandUI(true);
+    f.Frame().UpdateCommandUI();
     EXPECT_FALSE(Sent("Q204"));
     EXPECT_EQ(List().GetSetupImage(RowOf("PLAIN")), 0);
 
-    // A full update (a command done) asks nothing; opening the Setups menu
-    // asks once, and the marker follows.
-    f.Frame().UpdateCommandUI();
-    EXPECT_FALSE(Sent("Q204"));
+    // Opening the Setups menu asks once, and the marker follows.
     ASSERT_TRUE(shelltest::OpenMenu(f.Frame(), "&Setups"));
     int asked = 0;
     for (const std::string& c : sim.Commands())
