@@ -322,6 +322,9 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
+        // A menu's access key (Alt+F) reaches the menu bar as a shortcut:
+        // a menu opened meanwhile would run its commands' updates.
+        case QEvent::Shortcut:
         case QEvent::Wheel:
         case QEvent::ContextMenu:
         case QEvent::TouchBegin:

@@ -14,6 +14,7 @@
 #include <QToolBar>
 
 #include "CMeasView.h"
+#include "ConnectDialog.h"
 #include "CSdiView.h"
 #include "Clock.h"
 #include "CommandIds.h"
@@ -31,7 +32,7 @@ namespace {
 
 
 // What the user does while the command waits.
-enum class Poke { TypeFilter, SetupViewButton, Shortcut };
+enum class Poke { TypeFilter, SetupViewButton, Shortcut, MenuKeys };
 
 class BusyCommandTest : public ::testing::Test, protected shelltest::SenderHolder, protected shelltest::SimShell {
 protected:
@@ -120,6 +121,29 @@ protected:
             shortcutWindowActive = QTest::qWaitForWindowActive(&f.Frame());
             QWidget* focus = f.Frame().focusWidget();
             QTest::keyClick(focus ? focus : &f.Frame(), Qt::Key_O, Qt::ControlModifier);
+        } else if (poke == Poke::MenuKeys) {
+            // File > Connect from the keyboard (Alt+F, then C). Connect is
+            // available in the Download view: only the wait may stop it. A
+            // Connect dialog that comes anyway is noted and closed.
+            menuCommandEnabled = f.Frame().UpdateCommand(cmd::Connect).enabled;
+            f.Frame().activateWindow();
+            shortcutWindowActive = QTest::qWaitForWindowActive(&f.Frame());
+            QTimer guard;
+            QObject::connect(&guard, &QTimer::timeout, [this] {
+                if (auto* dialog = qobject_cast<ConnectDialog*>(QApplication::activeModalWidget())) {
+                    connectShown = true;
+                    dialog->reject();
+                }
+            });
+            guard.start(10);
+            QWidget* focus = f.Frame().focusWidget();
+            QTest::keyClick(focus ? focus : &f.Frame(), Qt::Key_F, Qt::AltModifier);
+            QWidget* menu = QApplication::activePopupWidget();
+            menuShown = menu != nullptr;
+            QTest::keyClick(menu ? menu : (focus ? focus : &f.Frame()), Qt::Key_C);
+            guard.stop();
+            if (QWidget* still = QApplication::activePopupWidget())
+                still->close();
         } else {
             QTest::mouseClick(ToolButton(cmd::SetupView), Qt::LeftButton);
         }
@@ -138,6 +162,9 @@ protected:
     fs::path dir;
     bool shortcutCommandEnabled = true;
     bool shortcutWindowActive = true;
+    bool menuCommandEnabled = true;
+    bool menuShown = false;
+    bool connectShown = false;
     bool poked = false;
     bool busyAtPoke = false;
     bool frameEnabledAtPoke = false;
@@ -172,6 +199,9 @@ TEST_P(BusyDownloadTest, AClickBetweenTwoMeasurementsOfADownloadIsIgnored)
     ASSERT_TRUE(poked);
     EXPECT_TRUE(busyAtPoke);
     EXPECT_TRUE(shortcutWindowActive);
+    EXPECT_TRUE(menuCommandEnabled);
+    EXPECT_FALSE(menuShown);
+    EXPECT_FALSE(connectShown);
     EXPECT_TRUE(frameEnabledAtPoke);  // no progress window was up: the click reached the window
     EXPECT_FALSE(f.Frame().IsBusy());
     ASSERT_TRUE(alive);
@@ -196,6 +226,9 @@ TEST_P(BusyDownloadTest, AClickDuringTheDirectoryWalkIsIgnored)
     ASSERT_TRUE(poked);
     EXPECT_TRUE(busyAtPoke);
     EXPECT_TRUE(shortcutWindowActive);
+    EXPECT_TRUE(menuCommandEnabled);
+    EXPECT_FALSE(menuShown);
+    EXPECT_FALSE(connectShown);
     CMeasView* view = f.Doc().GetMeasView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetTypeFilter(), CMeasView::kAllBinary);
@@ -207,7 +240,8 @@ TEST_P(BusyDownloadTest, AClickDuringTheDirectoryWalkIsIgnored)
 INSTANTIATE_TEST_SUITE_P(Pokes, BusyDownloadTest,
                          ::testing::Values(PokeCase{"TypeFilter", Poke::TypeFilter},
                                            PokeCase{"SetupView", Poke::SetupViewButton},
-                                           PokeCase{"Shortcut", Poke::Shortcut}),
+                                           PokeCase{"Shortcut", Poke::Shortcut},
+                                           PokeCase{"MenuKeys", Poke::MenuKeys}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // While Get Setups walks the instrument's setup directory, the shortcut of
