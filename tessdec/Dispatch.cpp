@@ -13,21 +13,6 @@
 
 namespace tessdec {
 
-int RecordNumberOffset(unsigned kind, bool rtaLayout) {
-    switch (kind) {
-    case 1: return rtaLayout ? 20 : 124;
-    case 2: return 132;
-    case 3: return 96;
-    case 4: return 20;
-    case 5: return 24;
-    case 31: return 144;
-    case 32: return 52;
-    case 56: return 44;
-    case 66: case 67: case 68: case 69: case 72: return 4;
-    default: return -1;
-    }
-}
-
 namespace {
 
 void NoteFirst(WorkState& w, int slot, long offset) {
@@ -73,7 +58,7 @@ int32_t DispatchNumbered(WorkState& w, int type, long typeAt) {
     if (st != 0) return st;
     st = TranslateNumbered(w, type);
     OutRecord out(w.out);
-    const int at = RecordNumberOffset(out.GetU16(0), w.modeIndex == 4);
+    const int at = TESSDEC_RecordNumberOffset(out.GetU16(0), w.modeIndex == 4);
     if (at >= 0) out.U32(static_cast<size_t>(at), w.recordCount[type - 1]);
     return st;
 }

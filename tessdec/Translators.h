@@ -74,10 +74,6 @@ int32_t TranslateSetupOther(WorkState& w); // "R" group of other models -> kind 
 // The setup-line translator of the file's model, from the file position.
 int32_t TranslateSetupLines(WorkState& w);
 
-// Where the dispatcher writes the record number of a record of types 1 to 5,
-// by output kind; -1 when the kind has none.
-int RecordNumberOffset(unsigned kind, bool rtaLayout);
-
 }  // namespace tessdec
 
 namespace tessdec {

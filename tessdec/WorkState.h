@@ -29,7 +29,7 @@ constexpr uint16_t kModelJ68 = 68;
 
 constexpr size_t kBodyMax = 6200;
 constexpr size_t kChunk = 500;        // piecewise reads of the time-history stream
-constexpr size_t kPathMax = 255;
+constexpr size_t kPathMax = TESSDEC_PATH_MAX;
 constexpr size_t kTimeTableMax = 299;  // run-start and other-event time tables
 
 // Slots of the first-record offsets (scan positions of the record lookup).

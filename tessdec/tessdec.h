@@ -22,6 +22,8 @@ extern "C" {
 #define TESSDEC_COUNT_FIELDS 41
 #define TESSDEC_HEADER_BLOCK_SIZE 498
 #define TESSDEC_SERIAL_SIZE 81
+/* The longest download file path the library keeps (bytes, without the NUL). */
+#define TESSDEC_PATH_MAX 255
 
 /* Status codes. */
 #define TESSDEC_OK 0
@@ -41,6 +43,24 @@ extern "C" {
 #define TESSDEC_HDR_LINE_SLOT 42
 #define TESSDEC_HDR_AT_OFFSET 252
 #define TESSDEC_HDR_AT_SLOT 82
+
+/* Where an output record of a kind keeps its record number, or -1 for a
+ * kind that has none. Kind 1 has two layouts: the RTA mode's and the
+ * others'. */
+static inline int32_t TESSDEC_RecordNumberOffset(uint32_t kind, int rtaLayout) {
+    switch (kind) {
+    case 1: return rtaLayout ? 20 : 124;
+    case 2: return 132;
+    case 3: return 96;
+    case 4: return 20;
+    case 5: return 24;
+    case 31: return 144;
+    case 32: return 52;
+    case 56: return 44;
+    case 66: case 67: case 68: case 69: case 72: return 4;
+    default: return -1;
+    }
+}
 
 /* Kind 15, the summary record handed over with the end of data. */
 #define TESSDEC_SUM_SITE 2

@@ -49,23 +49,15 @@ struct KindLayout {
 
 KindLayout LayoutOf(unsigned kind, bool rta) {
     KindLayout k;
+    k.record = TESSDEC_RecordNumberOffset(kind, rta);
     switch (kind) {
     case 1:
         if (rta) k.time = 8;
-        k.record = rta ? 20 : 124;
         break;
-    case 2: k.record = 132; break;
-    case 3: k.record = 96; break;
-    case 4: k.record = 20; break;
-    case 5: k.record = 24; break;
     case 21: k.floatSeconds = true; break;
-    case 31: k.record = 144; break;
-    case 32: k.record = 52; break;
-    case 56: k.record = 44; break;
     case 66: case 67: case 68: case 69: case 72:
         k.site = -1;
         k.time = 8;
-        k.record = 4;
         break;
     default: break;
     }

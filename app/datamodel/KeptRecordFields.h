@@ -10,17 +10,18 @@
 #include <string>
 
 #include "RecordView.h"
+#include "tessdec.h"
 
 // The download file's header block: its text slots. The third header line
 // holds the firmware version; the location and the two notes are read from
 // the second character of their 82-byte slots, past the "@".
 namespace FileHeaderFields {
-constexpr size_t kFirmwareLine = 84;
-constexpr size_t kFirmwareLength = 42;
-constexpr size_t kLocation = 253;
-constexpr size_t kNote1 = 335;
-constexpr size_t kNote2 = 417;
-constexpr size_t kNoteLength = 81;  // an 82-byte slot less its "@"
+constexpr size_t kFirmwareLine = 2 * TESSDEC_HDR_LINE_SLOT;
+constexpr size_t kFirmwareLength = TESSDEC_HDR_LINE_SLOT;
+constexpr size_t kLocation = TESSDEC_HDR_AT_OFFSET + 1;
+constexpr size_t kNote1 = kLocation + TESSDEC_HDR_AT_SLOT;
+constexpr size_t kNote2 = kNote1 + TESSDEC_HDR_AT_SLOT;
+constexpr size_t kNoteLength = TESSDEC_HDR_AT_SLOT - 1;  // a slot less its "@"
 }  // namespace FileHeaderFields
 
 // The name and description every mode setup record begins with.

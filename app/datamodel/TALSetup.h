@@ -1,5 +1,7 @@
 #pragma once
-// Setup of the ZU-Reru analyser mode (after the German TA Laerm noise rule).
+// Setup of the ZU-Reru analyser mode: a sound level meter that assesses
+// noise by its Leq and its 5-second maximum level (LAFTM5), with a time
+// history and snapshots of each interval.
 // The accessors shared with the other measurement setups are in
 // MeasurementSetup; these differ from the shared ones of the same name.
 #include "MeasurementSetup.h"

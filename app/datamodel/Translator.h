@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tessdec.h"
+
 class Translator {
 public:
     virtual ~Translator() = default;
@@ -21,14 +23,14 @@ public:
 Translator& TessdecTranslator();
 
 namespace TranslatorCodes {
-constexpr int kEndOfData = -318;
-constexpr int kRecordSize = 6164;
-constexpr int kFileHeaderSize = 498;
-constexpr int kSerialSize = 81;
+constexpr int kEndOfData = TESSDEC_END_OF_DATA;
+constexpr int kRecordSize = TESSDEC_RECORD_SIZE;
+constexpr int kFileHeaderSize = TESSDEC_HEADER_BLOCK_SIZE;
+constexpr int kSerialSize = TESSDEC_SERIAL_SIZE;
 // The library keeps a download file's path in a field of 255 bytes and
 // cannot open a longer one (it answers -302, "Couldn't open"). The program
 // asks it for no such path and says why instead: kPathTooLong, our own code.
-constexpr size_t kPathMax = 255;
+constexpr size_t kPathMax = TESSDEC_PATH_MAX;
 constexpr int kPathTooLong = -330;
 }  // namespace TranslatorCodes
 

@@ -4,6 +4,14 @@
 // state (which view is shown, what is selected, whether an instrument is
 // connected). The instrument link, the setup lists and the measurement
 // directory join it with the instrument commands.
+//
+// The waiting rule: every command that waits on the instrument lets the
+// window's messages run while it waits (so that Cancel, repaints and the
+// busy guard work), and the user may meanwhile select, close or refresh
+// anything. After each wait a command therefore holds the records it works
+// on (shared_ptr to the setup or measurement entry) and looks its views up
+// again (QPointer, or GetMeasView() anew) instead of trusting a pointer
+// taken before the wait.
 #include <ctime>
 #include <iosfwd>
 #include <memory>

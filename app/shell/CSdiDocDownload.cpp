@@ -99,9 +99,8 @@ void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& ba
 {
     platform::WaitCursor wait;
     CMainFrame::BusyCommand busy(frame_);
-    // Every wait below lets window messages run: the view is checked after
-    // each, and the entry being fetched is held, so that nothing the user
-    // did meanwhile leaves the command with a freed view or record.
+    // The waiting rule of CSdiDoc.h: the view is checked after each wait and
+    // the entry being fetched is held.
     QPointer<CMeasView> view = GetMeasView();
     if (!view || !link_)
         return;

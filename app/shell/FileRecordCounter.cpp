@@ -6,10 +6,7 @@
 #include <new>
 #include <utility>
 
-#if __has_include("tessdec/tessdec.h")
-#include "tessdec/tessdec.h"
-#define TESSAVO_HAS_TESSDEC 1
-#endif
+#include "tessdec.h"
 
 namespace {
 
@@ -18,11 +15,6 @@ std::function<FileRecordCount(const std::string&)>& Counter()
     static std::function<FileRecordCount(const std::string&)> counter;
     return counter;
 }
-
-#ifdef TESSAVO_HAS_TESSDEC
-// The library's output record: scratch space while it counts.
-constexpr size_t kRecordSize = 6164;
-constexpr size_t kSerialSize = 81;
 
 FileRecordCount LibraryCount(const std::string& path)
 {
@@ -33,27 +25,19 @@ FileRecordCount LibraryCount(const std::string& path)
     }
     const int32_t size = CV_GetBufferSize();
     std::unique_ptr<unsigned char[]> work(size > 0 ? new (std::nothrow) unsigned char[size]() : nullptr);
-    std::unique_ptr<unsigned char[]> record(new (std::nothrow) unsigned char[kRecordSize]());
+    std::unique_ptr<unsigned char[]> record(new (std::nothrow) unsigned char[TESSDEC_RECORD_SIZE]());
     if (!work || !record) {
         result.allocated = false;
         return result;
     }
     result.status = CV_GetRecordCount(path.c_str(), work.get(), result.counts.data(), record.get());
     uint16_t model = 0;
-    char serial[kSerialSize] = {};
+    char serial[TESSDEC_SERIAL_SIZE] = {};
     float version = 0.0f;
     CV_ReadFileSN(path.c_str(), work.get(), &model, serial, &version);
     result.model = model;
     return result;
 }
-#else
-FileRecordCount LibraryCount(const std::string&)
-{
-    FileRecordCount result;
-    result.allocated = false;  // built without the translation library
-    return result;
-}
-#endif
 
 }  // namespace
 

@@ -2,13 +2,7 @@
 
 #include <utility>
 
-#if __has_include("tessdec/tessdec.h")
-#include "tessdec/tessdec.h"
-#define TESSAVO_HAS_TESSDEC 1
-#elif __has_include("tessdec.h")
 #include "tessdec.h"
-#define TESSAVO_HAS_TESSDEC 1
-#endif
 
 namespace {
 
@@ -20,12 +14,7 @@ std::function<int()>& Query()
 
 int LibraryVersion()
 {
-#ifdef TESSAVO_HAS_TESSDEC
     return CV_TranVersion();
-#else
-    // Built without the library: nothing can be translated.
-    return 0;
-#endif
 }
 
 }  // namespace
