@@ -335,18 +335,18 @@ TEST_F(LibraryTreeTest, EverySerialNumberOfAJ57OpensItsItems)
 {
     struct Case {
         const char* name;
-        int model;
-        std::string serial;
+        std::string line2;
     } cases[] = {
-        {"letter serial", 57, "A1234"},
-        {"numeric serial", 57, "10427"},
-        {"numeric serial after a model of two digits", 57, " 10427"},
+        {"letter serial", "057A1234"},
+        {"numeric serial", "05710427"},
+        {"numeric serial after a blank", "057 10427"},
+        {"model with fewer digits", "57 10427"},
+        {"model after a blank", " 5710427"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fixtures::HeaderSpec h;
-        h.model = c.model;
-        h.serial = c.serial;
+        h.line2 = c.line2;
         const std::string name = std::string(c.name) + ".slmdl";
         std::ofstream(root + "/" + name, std::ios::binary) << J57File(h);
         MakeTree();

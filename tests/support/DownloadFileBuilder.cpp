@@ -81,7 +81,8 @@ DownloadFileBuilder& DownloadFileBuilder::Header(const HeaderSpec& h) {
     std::string line5 = "Start:";
     line5.resize(kStartDateColumn, ' ');
     line5 += h.date + " " + h.time;
-    Line(h.line1).Line(ModelDigits(h.model) + h.serial).Line(h.firmware).Line(h.line4).Line(line5);
+    const std::string line2 = h.line2.empty() ? ModelDigits(h.model) + h.serial : h.line2;
+    Line(h.line1).Line(line2).Line(h.firmware).Line(h.line4).Line(line5);
     if (h.model == 46 || h.model == 57) return Line(h.modeLine).Line("Setup").Line("Data");
     return Line("Data");
 }

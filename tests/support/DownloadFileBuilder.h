@@ -46,6 +46,9 @@ struct HeaderSpec {
     std::string line1 = "L Morvek-Audio download";
     int model = 57;
     std::string serial = "A1234";
+    // When not empty, header line 2 exactly as written, in place of the
+    // model's three digits and the serial ("57 10427").
+    std::string line2;
     std::string firmware = "3.116";
     std::string line4 = "Meter J57";
     std::string date = "09Mar2003";  // header line 5, characters 11 to 19

@@ -227,6 +227,63 @@ TEST_F(ExportsTest, ReadFileSerialNumber) {
     }
 }
 
+// Header line 2 as the J57 writes it: the model in its first three
+// characters, the serial from the fourth on. However the serial reads, the
+// file is a J57 file to every call that reads its header.
+TEST_F(ExportsTest, EveryLine2OfAJ57OpensTheFileAsAJ57File) {
+    struct Case {
+        const char* name;
+        std::string line2;
+        std::string serial;
+    } cases[] = {
+        {"letter serial", "057A1234", "A1234"},
+        {"numeric serial", "05710427", "10427"},
+        {"model with fewer digits", "57 10427", "10427"},
+        {"model after a blank", " 5710427", "10427"},
+    };
+    std::vector<uint32_t> firstCounts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeaderSpec h;
+        h.line2 = c.line2;
+        DownloadFileBuilder f;
+        f.AtLines("Site north gate", "Note one", "Note two").Header(h);
+        f = Records(f, 57);
+        f.J57Trailer("09Mar2003", "14:05:30", "0.0").End();
+        const std::string path = dir.Write("line2.slmdl", f.Bytes());
+
+        Buffers b;
+        uint16_t model = 0;
+        char serial[TESSDEC_SERIAL_SIZE] = {};
+        float version = 0;
+        EXPECT_EQ(CV_ReadFileSN(path.c_str(), b.work.data(), &model, serial, &version), 0);
+        EXPECT_EQ(model, 57);
+        EXPECT_EQ(std::string(serial), c.serial);
+
+        std::vector<uint8_t> block(TESSDEC_HEADER_BLOCK_SIZE, 0);
+        ASSERT_EQ(CV_ReadFileHeader(path.c_str(), b.work.data(), block.data()), 0);
+        EXPECT_EQ(TextAt(block, 42, 42), c.line2);  // the line as written
+        EXPECT_EQ(TextAt(block, 210, 42), "SSA");   // the mode line of a J57
+
+        // The counters of a J57 SSA file, the same for every line 2.
+        std::vector<uint32_t> counts(TESSDEC_COUNT_FIELDS, 0xABABABAB);
+        ASSERT_EQ(CV_GetRecordCount(path.c_str(), b.work.data(), counts.data(), b.record.data()), 0);
+        EXPECT_GT(counts[30], 0u);
+        if (firstCounts.empty())
+            firstCounts = counts;
+        EXPECT_EQ(counts, firstCounts);
+
+        // Every record translates; the walk ends with the summary record.
+        int32_t start = 1;
+        const auto steps = Walk(path, &start);
+        ASSERT_EQ(start, 0);
+        ASSERT_FALSE(steps.empty());
+        for (size_t i = 0; i + 1 < steps.size(); ++i) EXPECT_GE(steps[i].status, 0) << "call " << i + 1;
+        EXPECT_EQ(steps.back().status, -318);
+        EXPECT_EQ(TextAt(steps.back().record, TESSDEC_SUM_SERIAL, 8), c.serial);
+    }
+}
+
 TEST_F(ExportsTest, ReadSiteNumber) {
     Buffers b;
     int16_t site = -5;
