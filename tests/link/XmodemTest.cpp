@@ -19,6 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchmarkFiles.h"
 #include "DownloadMonitor.h"
 #include "J57Measurement.h"
 #include "GFTermios.h"
@@ -76,6 +77,16 @@ std::string Padded(std::string payload, size_t block = 128)
 {
     payload.append((block - payload.size() % block) % block, '\x1a');
     return payload;
+}
+
+// A download file as the instrument sends it: without the three "@" lines
+// the program writes in front of it.
+std::string WithoutAtLines(const std::string& file)
+{
+    size_t at = 0;
+    for (int line = 0; line < 3; ++line)
+        at = file.find("\r\n", at) + 2;
+    return file.substr(at);
 }
 
 std::string ReadFile(const std::string& path)
@@ -216,6 +227,9 @@ TEST_F(XmodemTest, ANoiseEotInPlaceOfA1kHeaderCostsOneBlockAtTheLinesSpeed)
     sender_.eotForHeader = 3;
     EXPECT_EQ(Download(), 0);
     EXPECT_TRUE(ReadFile(file_) == sender_.payload);
+    // One request to send again, after the block: an answer to the EOT on
+    // top of it would have the block sent a third time.
+    EXPECT_EQ(sender_.blocksSent, 4);
 }
 
 TEST_F(XmodemTest, FatalFaultsGiveTheirCodeAndMessage)
@@ -225,14 +239,18 @@ TEST_F(XmodemTest, FatalFaultsGiveTheirCodeAndMessage)
         std::function<void(sim::XmodemSender&)> fault;
         int code;
         const char* message;
+        double withinSeconds = 0;  // the end comes this soon (0: not timed)
     };
     const Case cases[] = {
         {"ten bad blocks", [](sim::XmodemSender& s) { s.alwaysCorrupt = true; }, comm::XM_TOO_MANY_ERRORS,
          "An error occurred while communicating with the J57 (Too many Errors.)"},
         {"remote cancel", [](sim::XmodemSender& s) { s.cancelBeforeBlock = 2; }, comm::XM_REMOTE_CANCEL,
          "An error occurred while communicating with the J57 (Remote Cancelled)"},
+        // The pause after the CAN CAN is one byte's wait, not the silence
+        // limit nor a round of requests to send again.
         {"CAN CAN inside a block, then silence", [](sim::XmodemSender& s) { s.canCanInBlock = 2; },
-         comm::XM_REMOTE_CANCEL, "An error occurred while communicating with the J57 (Remote Cancelled)"},
+         comm::XM_REMOTE_CANCEL, "An error occurred while communicating with the J57 (Remote Cancelled)",
+         2 * comm::GFXmodem::kCharSeconds},
         {"cancel behind a bad block",
          [](sim::XmodemSender& s) {
              s.corruptBlock = 2;
@@ -246,7 +264,14 @@ TEST_F(XmodemTest, FatalFaultsGiveTheirCodeAndMessage)
         sender_.payload = AllBytes(384);
         c.fault(sender_);
         prompter_.Expect(platform::IDOK);
-        EXPECT_EQ(Download(), c.code) << c.name;
+        ASSERT_EQ(link_.StartDownload(&monitor_), 0) << c.name;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(link_.RunDownload(file_), c.code) << c.name;
+        if (c.withinSeconds > 0) {
+            EXPECT_LT(std::chrono::steady_clock::now() - start,
+                      std::chrono::milliseconds(comm::AnswerMs(c.withinSeconds)))
+                << c.name;
+        }
         EXPECT_EQ(prompter_.LastText(), c.message) << c.name;
         EXPECT_TRUE(monitor_.HasFailed());
         link_.CancelDownload();
@@ -373,30 +398,34 @@ TEST_F(XmodemTest, ALoneEotFollowedBySilenceEndsOnlyAWholeMeasurement)
     }
 }
 
-// A complete measurement of every mode, and one whose serial number is all
-// digits, sent with a single EOT.
+// A complete measurement of every mode, one whose serial number is all
+// digits, and measurements with the data records of a LOG, an SSA and an RTA
+// run, sent with a single EOT.
 TEST_F(XmodemTest, AWholeMeasurementOfEveryModeEndsWithASingleEot)
 {
     // Only lone EOTs end these transfers: their waits for a repeat may be
     // short, the sender never answers them.
     comm::ScopedTimeScale shortWaits(0.2, 0.1);
     struct Case {
-        int mode;
-        std::string serial;
+        std::string name;
+        std::string payload;
+        bool use1k = false;
     };
     std::vector<Case> cases;
     for (int mode = 0; mode < static_cast<int>(std::size(fixtures::kJ57Modes)); ++mode)
-        cases.push_back({mode, "A1234"});
-    cases.push_back({2, "10427"});
+        cases.push_back({fixtures::kJ57Modes[mode], fixtures::BuildJ57Measurement(mode, 1500).bytes});
+    cases.push_back({"LOG 10427", fixtures::BuildJ57Measurement(2, 1500, "10427").bytes});
+    for (auto mode : {fixtures::BenchmarkMode::Log, fixtures::BenchmarkMode::SsaRuns, fixtures::BenchmarkMode::RtaRuns})
+        cases.push_back({std::string(fixtures::BenchmarkModeName(mode)) + " with data records",
+                         WithoutAtLines(fixtures::BuildBenchmarkFile(mode, 60000).bytes), true});
     for (const auto& c : cases) {
-        const std::string name = std::string(fixtures::kJ57Modes[c.mode]) + " " + c.serial;
         Fresh();
-        const std::string payload = fixtures::BuildJ57Measurement(c.mode, 1500, c.serial).bytes;
-        sender_.payload = payload;
+        sender_.payload = c.payload;
+        sender_.use1k = c.use1k;
         sender_.singleEot = true;
-        EXPECT_EQ(Download(), 0) << name;
-        EXPECT_TRUE(ReadFile(file_) == Padded(payload)) << name;
-        EXPECT_TRUE(Eventually([this] { return sender_.finished; })) << name;
+        EXPECT_EQ(Download(), 0) << c.name;
+        EXPECT_TRUE(ReadFile(file_) == Padded(c.payload, c.use1k ? 1024 : 128)) << c.name;
+        EXPECT_TRUE(Eventually([this] { return sender_.finished; })) << c.name;
         link_.CancelDownload();
     }
 }
