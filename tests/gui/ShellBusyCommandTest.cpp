@@ -32,7 +32,9 @@ namespace {
 
 
 // What the user does while the command waits.
-enum class Poke { TypeFilter, SetupViewButton, Shortcut, MenuKeys };
+// Action is what a shortcut does once Qt has matched its key: the command's
+// action is triggered, with no key event to the window.
+enum class Poke { TypeFilter, SetupViewButton, Shortcut, MenuKeys, Action };
 
 class BusyCommandTest : public ::testing::Test, protected shelltest::SenderHolder, protected shelltest::SimShell {
 protected:
@@ -144,6 +146,11 @@ protected:
             guard.stop();
             if (QWidget* still = QApplication::activePopupWidget())
                 still->close();
+        } else if (poke == Poke::Action) {
+            const std::vector<QAction*> actions = f.Frame().ActionsOf(actionCommand);
+            ASSERT_FALSE(actions.empty());
+            actionEnabled = actions.front()->isEnabled();
+            actions.front()->trigger();
         } else {
             QTest::mouseClick(ToolButton(cmd::SetupView), Qt::LeftButton);
         }
@@ -165,6 +172,8 @@ protected:
     bool menuCommandEnabled = true;
     bool menuShown = false;
     bool connectShown = false;
+    int actionCommand = cmd::SetupView;  // the command Poke::Action triggers
+    bool actionEnabled = true;
     bool poked = false;
     bool busyAtPoke = false;
     bool frameEnabledAtPoke = false;
@@ -202,6 +211,7 @@ TEST_P(BusyDownloadTest, AClickBetweenTwoMeasurementsOfADownloadIsIgnored)
     EXPECT_TRUE(menuCommandEnabled);
     EXPECT_FALSE(menuShown);
     EXPECT_FALSE(connectShown);
+    EXPECT_TRUE(actionEnabled);
     EXPECT_TRUE(frameEnabledAtPoke);  // no progress window was up: the click reached the window
     EXPECT_FALSE(f.Frame().IsBusy());
     ASSERT_TRUE(alive);
@@ -229,6 +239,7 @@ TEST_P(BusyDownloadTest, AClickDuringTheDirectoryWalkIsIgnored)
     EXPECT_TRUE(menuCommandEnabled);
     EXPECT_FALSE(menuShown);
     EXPECT_FALSE(connectShown);
+    EXPECT_TRUE(actionEnabled);
     CMeasView* view = f.Doc().GetMeasView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetTypeFilter(), CMeasView::kAllBinary);
@@ -241,12 +252,14 @@ INSTANTIATE_TEST_SUITE_P(Pokes, BusyDownloadTest,
                          ::testing::Values(PokeCase{"TypeFilter", Poke::TypeFilter},
                                            PokeCase{"SetupView", Poke::SetupViewButton},
                                            PokeCase{"Shortcut", Poke::Shortcut},
-                                           PokeCase{"MenuKeys", Poke::MenuKeys}),
+                                           PokeCase{"MenuKeys", Poke::MenuKeys},
+                                           PokeCase{"Action", Poke::Action}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // While Get Setups walks the instrument's setup directory, the shortcut of
-// an available command is refused as a click is: no file dialog comes, and
-// every setup arrives.
+// an available command is refused as a click is, whether its key comes to the
+// window or its action is triggered: no file dialog comes, and every setup
+// arrives.
 TEST_F(BusyCommandTest, AShortcutDuringTheSetupDirectoryWalkIsRefused)
 {
     for (const char* name : {"ONE", "TWO", "THREE"}) {
@@ -266,13 +279,18 @@ TEST_F(BusyCommandTest, AShortcutDuringTheSetupDirectoryWalkIsRefused)
             n += c.rfind("&I4,", 0) == 0;
         return n;
     };
-    WhenReady([setupReads] { return setupReads() >= 1; }, [this] { Do(Poke::Shortcut); });
+    actionCommand = cmd::OpenSetupFile;
+    WhenReady([setupReads] { return setupReads() >= 1; }, [this] {
+        Do(Poke::Shortcut);
+        Do(Poke::Action);
+    });
     QTest::mouseClick(ToolButton(cmd::GetSetups), Qt::LeftButton);
 
     ASSERT_TRUE(poked);
     EXPECT_TRUE(busyAtPoke);
     EXPECT_TRUE(shortcutCommandEnabled);
     EXPECT_TRUE(shortcutWindowActive);
+    EXPECT_TRUE(actionEnabled);
     EXPECT_FALSE(f.Frame().IsBusy());
     EXPECT_EQ(setupReads(), 3);
     EXPECT_EQ(f.Doc().GetSdiView()->GetSetupList()->GetCount(), 4);  // the system setup and the three

@@ -1,5 +1,6 @@
 // The main frame: its menus, toolbar and status bar, the view switch, the
 // command states and the frame's own commands.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -436,6 +437,26 @@ TEST_F(FrameTest, ScreenshotsOfTheViews)
     EXPECT_TRUE(frame.grab().save("shell-download-view.png"));
     f.Doc().OnTranslateView();
     EXPECT_TRUE(frame.grab().save("shell-translate-view.png"));
+}
+
+// The dialog helpers check what they were told: a command that was to open a
+// dialog and opened none fails the test, as does one that opens a dialog
+// where none may come.
+TEST(DialogHelpers, FailWhenTheDialogIsNotAsTheyWereTold)
+{
+    EXPECT_NONFATAL_FAILURE(shelltest::AnswerNextDialog(false, [] {}), "the dialog never came");
+    EXPECT_NONFATAL_FAILURE(shelltest::DriveNextDialog([] {}, [](QDialog*) {}), "the dialog never came");
+    EXPECT_NONFATAL_FAILURE(shelltest::ExpectNoDialog([] {
+                                QDialog dialog;
+                                dialog.exec();
+                            }),
+                            "a QDialog came");
+    int result = -1;
+    shelltest::AnswerNextDialog(true, [&result] {
+        QDialog dialog;
+        result = dialog.exec();
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
 }
 
 }  // namespace

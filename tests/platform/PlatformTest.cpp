@@ -49,6 +49,27 @@ TEST(ScriptedPrompter, FailsOnAnUnexpectedBox)
         "Unexpected message box: \"Surprise\"");
 }
 
+// A box, question or file dialog the test scripted but the code never asked
+// for fails the test when the prompter goes, unless the test allowed it.
+TEST(ScriptedPrompter, FailsWhenAScriptedPromptNeverCame)
+{
+    EXPECT_NONFATAL_FAILURE({ testsupport::ScriptedPrompter().Expect("Saved", IDOK); },
+                            "Expected message box never came: \"Saved\"");
+    EXPECT_NONFATAL_FAILURE({ testsupport::ScriptedPrompter().Expect(IDOK); }, "Expected message box never came");
+    EXPECT_NONFATAL_FAILURE({ testsupport::ScriptedPrompter().ExpectText("RUN1"); },
+                            "1 expected text question(s) never came");
+    EXPECT_NONFATAL_FAILURE({ testsupport::ScriptedPrompter().ExpectFile("/tmp/a.log"); },
+                            "1 expected file dialog(s) never came");
+    // Used up, or allowed to stay: no failure.
+    {
+        testsupport::ScriptedPrompter prompter;
+        prompter.Expect("Saved", IDOK).ExpectText("RUN1");
+        EXPECT_EQ(AppPrompter().Message("Saved."), IDOK);
+        EXPECT_EQ(AppPrompter().AskText("Name?", "Store", ""), "RUN1");
+    }
+    testsupport::ScriptedPrompter().Expect(IDOK).ExpectFile("/tmp/a.log").AllowUnused();
+}
+
 TEST(Clock, WaitRunsThePumpAndHonoursCancel)
 {
     int pumps = 0;
