@@ -171,6 +171,12 @@ inline void Deliver(QLineEdit* edit, Way way, const QString& text)
         break;
     }
     case Way::InputMethod: {
+        // The method shows the text while it is composed, which is no part
+        // of the field yet, then commits it.
+        const QString before = edit->text();
+        QInputMethodEvent composing(text, {});
+        QApplication::sendEvent(edit, &composing);
+        EXPECT_EQ(edit->text(), before);
         QInputMethodEvent commit;
         commit.setCommitString(text);
         QApplication::sendEvent(edit, &commit);
@@ -207,6 +213,7 @@ inline void CheckPasteCases(Way way)
             ASSERT_NE(edit, nullptr);
             ASSERT_TRUE(edit->isEnabled());
             edit->setFocus();
+            const QString shown = edit->text();
             if (c.clear) {
                 QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClick(edit, Qt::Key_Delete);
@@ -236,6 +243,14 @@ inline void CheckPasteCases(Way way)
                 if (c.refusedStore)
                     c.refusedStore(*expected);
             }
+            // Undo and redo move only between texts the field held: never
+            // to a part of the pasted text.
+            const QString after = edit->text();
+            QTest::keySequence(edit, QKeySequence::Undo);
+            EXPECT_TRUE(edit->text() == before || edit->text() == shown || edit->text() == after)
+                << edit->text().toStdString();
+            QTest::keySequence(edit, QKeySequence::Redo);
+            EXPECT_EQ(edit->text(), after);
             LoseFocus(edit);
             EXPECT_TRUE(s.sheet.SaveAll());
             EXPECT_EQ(Differences(SetupBytes(*record), SetupBytes(*expected)), "");
