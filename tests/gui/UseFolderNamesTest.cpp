@@ -22,6 +22,7 @@
 #include "ReportDC.h"
 #include "ReportViewTestSupport.h"
 #include "SetupBlockBuilder.h"
+#include "SetupListCtrl.h"
 #include "ShellTestSupport.h"
 
 using namespace reporttest;
@@ -67,12 +68,12 @@ QString BoxText(Action&& action)
     return text;
 }
 
-// The cell that holds exactly this text, or null.
+// The first cell that holds this text, or null.
 const RecordingDC::Cell* CellOf(const RecordingDC& dc, const std::string& text)
 {
     for (const auto& [y, row] : dc.cells)
         for (const RecordingDC::Cell& cell : row)
-            if (cell.text == text)
+            if (cell.text.find(text) != std::string::npos)
                 return &cell;
     return nullptr;
 }
@@ -113,6 +114,7 @@ TEST_F(FolderNamesReport, FileTranslatedOnScreenAndPaperShowsThePathAsNamed)
     for (const RecordingDC* dc : {&screen, &paper}) {
         const RecordingDC::Cell* file = CellOf(*dc, path);
         ASSERT_NE(file, nullptr) << (dc == &paper ? "paper" : "screen");
+        EXPECT_EQ(file->text, path);
         EXPECT_TRUE(file->utf8);
         const RecordingDC::Cell* name = CellOf(*dc, kInstrumentName);
         ASSERT_NE(name, nullptr);
