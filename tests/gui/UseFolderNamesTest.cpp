@@ -17,6 +17,7 @@
 #include "CSdiView.h"
 #include "CSetupMessages.h"
 #include "CommandIds.h"
+#include "DownloadProgressDialog.h"
 #include "PropSheetSetup.h"
 #include "QtPrompter.h"
 #include "ReportDC.h"
@@ -225,4 +226,14 @@ TEST(FolderNamesSetupEditor, FileLineAndRefusalShowTheNameAsNamed)
     f.prompter.ExpectFile(broken);
     const QString text = BoxText([&f] { f.Frame().OnCommand(cmd::OpenSetupFile); });
     EXPECT_TRUE(text.contains(QString::fromStdString(broken))) << text.toStdString();
+}
+
+// The download's progress names the file it creates as it is named.
+TEST(FolderNamesDownload, ProgressNamesTheFileAsNamed)
+{
+    int cancel = 0;
+    DownloadProgressDialog dialog(nullptr, &cancel);
+    const std::string file = "/home/me/" + kFolder + "/Messung.slmdl";
+    dialog.SetByteCountText("Creating " + file);
+    EXPECT_EQ(dialog.findChild<QLabel*>("byteCountLine")->text(), QString::fromStdString("Creating " + file));
 }
