@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "AnsiText.h"
+
 namespace firmware {
 
 namespace {
@@ -121,7 +123,7 @@ bool ReadCalibrationFile(const std::string& path, CalibrationValues& values, std
             std::string value = space == std::string::npos ? std::string() : Trim(line.substr(space + 1));
             double number = 0;
             if (value.empty() || !ParseDouble(value, number)) {
-                message = "Invalid parameter " + line + " in Calibration File " + path;
+                message = "Invalid parameter " + platform::AnsiToUtf8(line) + " in Calibration File " + path;
                 return false;
             }
             if (targets[k])

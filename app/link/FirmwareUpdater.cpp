@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "AnsiText.h"
 #include "CheckCharacter.h"
 #include "Clock.h"
 #include "ControlChars.h"
@@ -98,7 +99,7 @@ void FirmwareUpdater::ReportNewRevision()
     }
     if (link_->IsFirmwareVersionKnown())
         platform::AppPrompter().Message("The firmware upgrade is complete.\nThe J57 now reports firmware revision " +
-                                            link_->GetCachedFirmwareRevision() + ".",
+                                            platform::AnsiToUtf8(link_->GetCachedFirmwareRevision()) + ".",
                                         platform::Icon::Information);
     else
         platform::AppPrompter().Message("The firmware upgrade is complete, but the J57 did not report its firmware "

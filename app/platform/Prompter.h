@@ -1,6 +1,9 @@
 #pragma once
 // Message boxes and simple questions, behind an interface so that tests can
 // script the answers. The answers carry the classic dialog result numbers.
+// Every text here is UTF-8 and is shown as it is: a caller puts a path into
+// a text as it is named, and an instrument's or a file's text converted from
+// its code page (AnsiToUtf8).
 #include <optional>
 #include <string>
 

@@ -55,13 +55,27 @@ int QtReportDC::PixelsPerInchY() const
     return device_.logicalDpiY();
 }
 
+int QtReportDC::Utf8TextWidth(const std::string& text) const
+{
+    return QFontMetrics(painter_.font(), &device_).horizontalAdvance(QString::fromStdString(text));
+}
+
 void QtReportDC::TextOut(int x, int y, const std::string& text)
 {
+    Draw(x, y, platform::FromAnsi(text));
+}
+
+void QtReportDC::Utf8TextOut(int x, int y, const std::string& text)
+{
+    Draw(x, y, QString::fromStdString(text));
+}
+
+void QtReportDC::Draw(int x, int y, const QString& text)
+{
     QFontMetrics metrics(painter_.font(), &device_);
-    const QString s = platform::FromAnsi(text);
     if (alignRight_)
-        x -= metrics.horizontalAdvance(s);
-    painter_.drawText(x, y + metrics.ascent(), s);
+        x -= metrics.horizontalAdvance(text);
+    painter_.drawText(x, y + metrics.ascent(), text);
 }
 
 void QtReportDC::Line(int x1, int y1, int x2, int y2)

@@ -30,6 +30,10 @@ public:
     // The text (Windows-1252 bytes) with its top at y, starting at x, or
     // ending at x while the alignment is right.
     virtual void TextOut(int x, int y, const std::string& text) = 0;
+    // A text that is UTF-8 already (a path), drawn and measured as it is
+    // named, in the same places as TextOut's.
+    virtual void Utf8TextOut(int x, int y, const std::string& text) = 0;
+    virtual int Utf8TextWidth(const std::string& text) const = 0;
     virtual void SetAlignRight(bool right) = 0;
     virtual void Line(int x1, int y1, int x2, int y2) = 0;
     // The part of the report that needs drawing, in report coordinates.
@@ -76,11 +80,15 @@ public:
     int PixelsPerInchX() const override;
     int PixelsPerInchY() const override;
     void TextOut(int x, int y, const std::string& text) override;
+    void Utf8TextOut(int x, int y, const std::string& text) override;
+    int Utf8TextWidth(const std::string& text) const override;
     void SetAlignRight(bool right) override { alignRight_ = right; }
     void Line(int x1, int y1, int x2, int y2) override;
     QRect ClipBox() const override { return clip_; }
 
 private:
+    void Draw(int x, int y, const QString& text);
+
     QPainter& painter_;
     QPaintDevice& device_;
     bool printing_;

@@ -173,9 +173,12 @@ void CDataReport::DrawTitleBlockLine(ReportDC& dc, unsigned index, int line)
     std::string value;
     switch (index) {
     case 0:
-        label = "File Translated:";
-        value = filePath_;
-        break;
+        // The path is UTF-8: shown as it is named, not read as the
+        // instrument's code page.
+        dc.TextOut(fileInfoColumns_[0], y, "File Translated:");
+        if (!filePath_.empty())
+            dc.Utf8TextOut(fileInfoColumns_[1], y, filePath_);
+        return;
     case 1:
         label = "Model/Serial Number:";
         value = Printf("%d / %s", sys.I16(SystemFields::kModel), sys.Text(SystemFields::kSerial, SystemFields::kSerialLength).c_str());
@@ -271,6 +274,12 @@ public:
         widest_ = std::max(widest_, alignRight_ ? x : x + dc_.TextWidth(text));
         dc_.TextOut(x, y, text);
     }
+    void Utf8TextOut(int x, int y, const std::string& text) override
+    {
+        widest_ = std::max(widest_, alignRight_ ? x : x + dc_.Utf8TextWidth(text));
+        dc_.Utf8TextOut(x, y, text);
+    }
+    int Utf8TextWidth(const std::string& text) const override { return dc_.Utf8TextWidth(text); }
     void SetAlignRight(bool right) override
     {
         alignRight_ = right;

@@ -467,6 +467,8 @@ public:
     int PixelsPerInchX() const override { return 96; }
     int PixelsPerInchY() const override { return 96; }
     void TextOut(int, int, const std::string& text) override { texts += text.empty() ? 0 : 1; }
+    void Utf8TextOut(int x, int y, const std::string& text) override { TextOut(x, y, text); }
+    int Utf8TextWidth(const std::string& text) const override { return TextWidth(text); }
     void SetAlignRight(bool) override {}
     void Line(int, int, int, int) override {}
     QRect ClipBox() const override { return QRect(0, 0, 1000, 1000); }

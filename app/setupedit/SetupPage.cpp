@@ -55,7 +55,8 @@ QLabel* SetupPage::MakeFileNameLine()
 bool SetupPage::ShowFileName(QLabel* fileName, CPageToolTip* toolTip)
 {
     const std::string file = setup_ ? setup_->GetFileName() : std::string();
-    fileName->setText(file.empty() ? QString() : '(' + platform::FromAnsi(file) + ')');
+    // A file's name is shown as it is named (a path is UTF-8).
+    fileName->setText(file.empty() ? QString() : '(' + QString::fromStdString(file) + ')');
     if (file.empty())
         return false;
     if (toolTip && !fileNameToolAdded_) {
@@ -63,7 +64,7 @@ bool SetupPage::ShowFileName(QLabel* fileName, CPageToolTip* toolTip)
         // The line's place is taken when the tip is asked for: the page's
         // layout moves it after the tool was added.
         if (!path.empty()) {
-            toolTip->AddControlRectTool(this, platform::FromAnsi(path), fileName, 1000);
+            toolTip->AddControlRectTool(this, QString::fromStdString(path), fileName, 1000);
             fileNameToolAdded_ = true;
         }
     }

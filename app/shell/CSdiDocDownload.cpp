@@ -8,6 +8,7 @@
 
 #include <QPointer>
 
+#include "AnsiText.h"
 #include "CMainFrame.h"
 #include "CMeasView.h"
 #include "CSdiDoc.h"
@@ -228,7 +229,7 @@ void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& ba
                                                 : std::string();
                 wait.Restore();
                 platform::AppPrompter().Message("An error occurred while communicating with the J57 (" +
-                                                    (refusal.empty() ? CSetupMessages::GetCodeText(started) : refusal) +
+                                                    (refusal.empty() ? CSetupMessages::GetCodeText(started) : platform::AnsiToUtf8(refusal)) +
                                                     ")",
                                                 platform::Icon::Warning);
             } else {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "AnsiText.h"
 #include "CMainFrame.h"
 #include "CSdiDoc.h"
 #include "CSdiView.h"
@@ -258,7 +259,7 @@ void CSdiDoc::ShowStoreResult(int result) const
         break;
     }
     }
-    platform::AppPrompter().Message(CSetupMessages::StripBell(text));
+    platform::AppPrompter().Message(platform::AnsiToUtf8(CSetupMessages::StripBell(text)));
 }
 
 // ------------------------------------------------------------ get setups
@@ -719,7 +720,7 @@ void CSdiDoc::OnDeleteSetup()
     if (directory.DeleteSetup(key) != 0) {
         instrumentMessage_ = directory.GetReplyText();
         const std::string reason = CSetupMessages::StripBell(instrumentMessage_);
-        platform::AppPrompter().Message(reason.empty() ? "Error deleting setup." : reason);
+        platform::AppPrompter().Message(reason.empty() ? "Error deleting setup." : platform::AnsiToUtf8(reason));
         return;
     }
     removeRow();

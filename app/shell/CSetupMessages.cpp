@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "AnsiText.h"
 #include "LinkResultText.h"
 #include "ReplaceFileDialog.h"
 
@@ -11,8 +12,10 @@ using Msg = CSetupMessages::Msg;
 using platform::Buttons;
 using platform::Icon;
 
-// A message: its format, its pieces in order ("$1" to "$3" stand for the
-// arguments), and its box.
+// A message: its format, its pieces in order, and its box. "$1" to "$3"
+// stand for arguments that are the instrument's texts (setup names, its
+// replies) or numbers, Windows-1252 bytes that the message shows converted;
+// "@1" to "@3" for paths, UTF-8 already, that it shows as they are named.
 struct MessageDef {
     Msg msg;
     const char* format;
@@ -96,18 +99,18 @@ const std::vector<MessageDef>& Messages()
          kAsk, Buttons::YesNo},
         {Msg::NoMeasurements, "%s\n%s", {"The J57 does not contain any", "measurement files."}, kInfo, Buttons::Ok},
         {Msg::ShortDamagedDefaultFile, "%s\n\n%s\n\n%s\n%s\n%s\n%s\n%s",
-         {"The file ", "$1", "which is used to create a new", "setup has been damaged.", "For instructions on creating",
+         {"The file ", "@1", "which is used to create a new", "setup has been damaged.", "For instructions on creating",
           "a new default setup file", "see help, or documentation."},
          kPlain, Buttons::Ok},
         {Msg::DamagedDefaultFile, "%s\n%s\n%s\n%s\n\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s",
-         {"The file", "$1", "which is used to create a new setup", "has been damaged.",
+         {"The file", "@1", "which is used to create a new setup", "has been damaged.",
           "To create a new default setup file:", "1. Retrieve a setup from the J57.",
           "2. Save the setup as a disk file.", "3. Make sure to name the file ", "   default.ssa or",
           "   default.ism or ", "   default.log.", "You should then be able to create", "a new J57 setup."},
          kPlain, Buttons::Ok},
         {Msg::DefaultFileVersion, " %s\n %s\n %s\n %s\n %s\n\n %s\n %s\n %s %s %s\n %s\n %s %s %s\n\n %s\n %s\n %s",
-         {"The file ", "$3", "which is used to create a new", "setup contains data that is NOT",
-          "compatible with this software.", "The file ", "$3", "contains setup version", "$2", "data.",
+         {"The file ", "@3", "which is used to create a new", "setup contains data that is NOT",
+          "compatible with this software.", "The file ", "@3", "contains setup version", "$2", "data.",
           "This software supports setup", "version", "$1", "or greater.", "For instructions on creating",
           "a new default setup file", "see help, or documentation."},
          kInfo, Buttons::Ok},
@@ -116,27 +119,27 @@ const std::vector<MessageDef>& Messages()
           "default setup file, see help file", "or documentation."},
          kPlain, Buttons::Ok},
         {Msg::InvalidType, "%s\n%s\n%s\n%s\n%s\n%s\n%s",
-         {"The setup file", "$1", "has been damaged as", "it does not contain data", "for a valid instrument type",
+         {"The setup file", "@1", "has been damaged as", "it does not contain data", "for a valid instrument type",
           "(SSA, ISM, LOG, TAL, FFT)", "The setup file cannot be opened"},
          kPlain, Buttons::Ok},
         {Msg::NotASetupFile, "%s\n%s\n%s\n%s\n%s",
-         {"The file", "$1", "is not an J57 setup file", "or has been damaged.", "The file cannot be opened."}, kPlain,
+         {"The file", "@1", "is not an J57 setup file", "or has been damaged.", "The file cannot be opened."}, kPlain,
          Buttons::Ok},
         {Msg::FileVersion, " %s\n %s\n %s\n %s\n\n %s\n %s\n %s %s %s\n %s\n %s %s %s\n\n %s\n",
-         {"The file ", "$3", "setup contains data that is NOT", "compatible with this software.", "The file ", "$3",
+         {"The file ", "@3", "setup contains data that is NOT", "compatible with this software.", "The file ", "@3",
           "contains setup version", "$2", "data.", "This software supports setup", "version", "$1", ".",
           "The file cannot be opened."},
          kExcl, Buttons::Ok},
-        {Msg::CannotOpen, "%s\n\n%s\n\n%s", {"The file", "$1", "could not be opened."}, kExcl, Buttons::Ok},
+        {Msg::CannotOpen, "%s\n\n%s\n\n%s", {"The file", "@1", "could not be opened."}, kExcl, Buttons::Ok},
         {Msg::SystemSetupStored, "%s", {"System setup uploaded successfully"}, kInfo, Buttons::Ok},
         {Msg::SystemSetupFailed, "%s", {"There was an error uploading the system setup."}, kExcl, Buttons::Ok},
         {Msg::InstrumentRunning, "%s\n%s\n%s\n%s",
          {"Can't upload the setup while", "the J57 is running (collecting data).",
           "Press Stop on the J57 before uploading", "the setup to the J57."},
          kExcl, Buttons::Ok},
-        {Msg::CannotCreate, "%s\n\n%s\n\n%s", {"The file", "$1", "could not be opened or created."}, kPlain,
+        {Msg::CannotCreate, "%s\n\n%s\n\n%s", {"The file", "@1", "could not be opened or created."}, kPlain,
          Buttons::OkCancel},
-        {Msg::PageNotSaved, "%s\"%s\"%s", {"The setup was not saved: the page ", "$1", " holds a value it does not accept."},
+        {Msg::PageNotSaved, "%s\"%s\"%s", {"The setup was not saved: the page ", "@1", " holds a value it does not accept."},
          kExcl, Buttons::Ok},
     };
     return defs;
@@ -181,12 +184,13 @@ std::string CSetupMessages::Text(Msg msg, const std::vector<Arg>& args)
         return {};
     std::vector<std::string> pieces;
     for (const char* piece : def->pieces) {
-        if (piece[0] == '$' && piece[1] >= '1' && piece[1] <= '9' && piece[2] == '\0') {
+        const bool path = piece[0] == '@';
+        if ((path || piece[0] == '$') && piece[1] >= '1' && piece[1] <= '9' && piece[2] == '\0') {
             const size_t index = static_cast<size_t>(piece[1] - '1');
             std::string arg = index < args.size() ? args[index].text : std::string();
             if (msg == Msg::RecallError)
                 arg = StripBell(arg);
-            pieces.push_back(arg);
+            pieces.push_back(path ? arg : platform::AnsiToUtf8(arg));
         } else {
             pieces.push_back(piece);
         }

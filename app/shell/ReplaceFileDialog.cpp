@@ -46,9 +46,10 @@ void ReplaceFileDialog::SetFile(int files, const std::string& path, const std::s
                                 const std::string& timeText)
 {
     const std::string name = platform::FileNameOf(path);
-    file_->setText(platform::FromAnsi("This folder already contains a file called '" + name + "'."));
-    size_->setText(platform::FromAnsi(sizeText));
-    time_->setText(platform::FromAnsi("Modified on " + timeText));
+    // The program's texts and the file's name as it is named, all UTF-8.
+    file_->setText(QString::fromStdString("This folder already contains a file called '" + name + "'."));
+    size_->setText(QString::fromStdString(sizeText));
+    time_->setText(QString::fromStdString("Modified on " + timeText));
     yesToAll_->setEnabled(files > 1);
 }
 

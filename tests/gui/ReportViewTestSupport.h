@@ -122,6 +122,14 @@ public:
     {
         cells[y].push_back({alignRight_ ? x - TextWidth(text) : x, text, font_});
     }
+    // A UTF-8 text is kept as it is, its cell marked so that a test sees
+    // which way it came.
+    void Utf8TextOut(int x, int y, const std::string& text) override
+    {
+        TextOut(x, y, text);
+        cells[y].back().utf8 = true;
+    }
+    int Utf8TextWidth(const std::string& text) const override { return TextWidth(text); }
     void SetAlignRight(bool right) override { alignRight_ = right; }
     void Line(int, int y, int, int) override { rules.push_back(y); }
     QRect ClipBox() const override { return clip_; }
@@ -130,6 +138,7 @@ public:
         int x;
         std::string text;
         ReportFont font;
+        bool utf8 = false;
     };
     // The cells at y, left to right, joined by " | ".
     std::string At(int y) const

@@ -170,7 +170,8 @@ void ConnectDialog::SetModelText(const std::string& text)
 
 void ConnectDialog::SetStatusText(const std::string& text)
 {
-    status_->setText(QString::fromLatin1(text.c_str()));
+    // The program's texts and the device's path, UTF-8.
+    status_->setText(QString::fromStdString(text));
     FitHeight();
     status_->repaint();
 }

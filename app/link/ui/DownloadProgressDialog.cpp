@@ -107,16 +107,18 @@ DownloadProgressDialog::~DownloadProgressDialog()
         mainWindow_->setEnabled(true);
 }
 
-void DownloadProgressDialog::SetStatusText(const std::string& text) { status_->setText(QString::fromLatin1(text.c_str())); }
+// The lines hold the program's texts and paths ("Creating ..."), UTF-8:
+// a folder shows as it is named.
+void DownloadProgressDialog::SetStatusText(const std::string& text) { status_->setText(QString::fromStdString(text)); }
 
 void DownloadProgressDialog::SetMeasurementText(const std::string& text)
 {
-    measurement_->setText(QString::fromLatin1(text.c_str()));
+    measurement_->setText(QString::fromStdString(text));
 }
 
 void DownloadProgressDialog::SetByteCountText(const std::string& text)
 {
-    byteCount_->setText(QString::fromLatin1(text.c_str()));
+    byteCount_->setText(QString::fromStdString(text));
 }
 
 void DownloadProgressDialog::SetProgress(int percent) { progress_->setValue(std::clamp(percent, 0, 100)); }

@@ -131,7 +131,8 @@ void FirmwareUpdateDialog::OnInitDialog()
         SetFileText(romPath_ + " (Version: " + version_ + ")");
 }
 
-void FirmwareUpdateDialog::SetFileText(const std::string& text) { fileText_->setText(QString::fromLatin1(text.c_str())); }
+// A path, UTF-8: shown as it is named.
+void FirmwareUpdateDialog::SetFileText(const std::string& text) { fileText_->setText(QString::fromStdString(text)); }
 
 bool FirmwareUpdateDialog::ReadFirmwareFile(const std::string& path)
 {

@@ -19,7 +19,7 @@ namespace {
 
 QString Caption(const std::string& caption)
 {
-    return caption.empty() ? QString("J57 Utility") : FromAnsi(caption);
+    return caption.empty() ? QString("J57 Utility") : QString::fromStdString(caption);
 }
 
 // "Name|patterns|Name|patterns||" → Qt's "Name (patterns);;..." list. Qt
@@ -125,7 +125,7 @@ Answer QtPrompter::Message(const MessageBoxRequest& r)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(Caption(r.caption));
-    box.setText(FromAnsi(r.text));
+    box.setText(QString::fromStdString(r.text));
     switch (r.icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
@@ -164,16 +164,17 @@ std::optional<std::string> QtPrompter::AskText(const std::string& prompt, const 
                                                const std::string& initial)
 {
     bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), Caption(caption), FromAnsi(prompt),
-                                         QLineEdit::Normal, FromAnsi(initial), &ok);
+    QString text = QInputDialog::getText(QApplication::activeWindow(), Caption(caption),
+                                         QString::fromStdString(prompt), QLineEdit::Normal,
+                                         QString::fromStdString(initial), &ok);
     if (!ok)
         return std::nullopt;
-    return ToAnsi(text);
+    return text.toStdString();
 }
 
 std::optional<std::string> QtPrompter::ChooseFile(const FileRequest& r)
 {
-    QString caption = FromAnsi(r.caption);
+    QString caption = QString::fromStdString(r.caption);
     QString start = QString::fromStdString(r.initialPath);
     if (!r.save) {
         const QString path =
