@@ -190,24 +190,23 @@ int32_t TranslateCalCheck(WorkState& w) {
 
 int32_t TranslateHistogram(WorkState& w) {
     OutRecord out(w.out);
-    // The record is the whole output: each byte is written once, the head
-    // cleared, a histogram copied where the file has it and cleared where it
-    // has not. Files hold histogram records by the hundred thousand, and
-    // clearing 6 KB before copying over it was most of their cost.
-    constexpr size_t kHead = 20;
-    out.Clear(0, kHead);
+    // The record is the whole output: each byte is written once, a histogram
+    // copied where the file has it and everything else cleared, each stretch
+    // between two copies at once. Files hold histogram records by the hundred
+    // thousand, and clearing 6 KB before copying over it was most of their
+    // cost.
     BodyReader r(w);
     const unsigned present = IsJ46OrJ57(w) ? (w.modeFlags & (64 | 32 | 16)) : (64 | 32 | 16);
-    struct Part { unsigned bit; size_t at; size_t room; size_t size; };
-    const Part parts[3] = {{64, kHead, 5120, IsJ57(w) ? 5120u : 4096u}, {32, 5140, 512, 512}, {16, 5652, 512, 512}};
+    struct Part { unsigned bit; size_t at; size_t size; };
+    const Part parts[3] = {{64, 20, IsJ57(w) ? 5120u : 4096u}, {32, 5140, 512}, {16, 5652, 512}};
+    size_t cleared = 0;  // the record is written up to here
     for (const Part& p : parts) {
-        size_t copied = 0;
-        if ((present & p.bit) != 0 && out.Fits(p.at, p.size)) {
-            r.Bytes(out.Data() + p.at, p.size);
-            copied = p.size;
-        }
-        out.Clear(p.at + copied, p.room - copied);
+        if ((present & p.bit) == 0 || !out.Fits(p.at, p.size)) continue;
+        out.Clear(cleared, p.at - cleared);
+        r.Bytes(out.Data() + p.at, p.size);
+        cleared = p.at + p.size;
     }
+    out.Clear(cleared, TESSDEC_RECORD_SIZE - cleared);
     PutFrame(out, w, 9);
     out.U32(4, w.trailerStart);
     out.U16(10, present);

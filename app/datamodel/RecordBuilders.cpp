@@ -299,11 +299,19 @@ void AddHistograms(const RecordView& record, int reportType, int& lineCount, Rec
     // counts adds no lines; when the one before had none either (a file can
     // hold them by the hundred thousand), the bins it would build are those
     // already held.
+    // The library clears a histogram of kind 9 that the file does not
+    // hold: its bit says it has no counts without a look at its bytes.
+    const unsigned held = record.Kind() == RecordKind::kHistograms
+                              ? record.U16(F::kFlags)
+                              : static_cast<unsigned>(F::kSplPresent | F::kPeakPresent | F::kUwPeakPresent);
+    const auto noCounts = [&](int bit, size_t offset, size_t bytes) {
+        return (held & static_cast<unsigned>(bit)) == 0 || NoCounts(record, offset, bytes);
+    };
     const size_t splBytes = 4 * static_cast<size_t>(SplHistMgr::kBins);
     const size_t peakBytes = 4 * static_cast<size_t>(PkHistMgr::kBins);
-    if (NoCounts(record, F::kSplBins, splBytes) &&
-        (!peaks || (NoCounts(record, F::kPeakBins, peakBytes) && NoCounts(record, F::kUwPeakBins, peakBytes))) &&
-        HoldEmptyHistograms(m, base, rateFlag, peaks))
+    if (HoldEmptyHistograms(m, base, rateFlag, peaks) && noCounts(F::kSplPresent, F::kSplBins, splBytes) &&
+        (!peaks || (noCounts(F::kPeakPresent, F::kPeakBins, peakBytes) &&
+                    noCounts(F::kUwPeakPresent, F::kUwPeakBins, peakBytes))))
         return;
     m.splHistogram.RemoveAll();
     m.peakHistogram.RemoveAll();

@@ -37,6 +37,9 @@ void FirmwareUpdater::Pause(double seconds)
     const int64_t end = platform::Clock::NowMs() + comm::ScaledMs(seconds);
     do {
         ui_.Pump();
+        // A pulled cable ends the wait: nothing the loader says can come.
+        if (port_->LooksLost())
+            return;
         platform::WaitMs(std::min<int64_t>(10, std::max<int64_t>(0, end - platform::Clock::NowMs())));
     } while (platform::Clock::NowMs() < end);
 }
@@ -146,11 +149,14 @@ bool FirmwareUpdater::Upgrade(const std::string& romPath, const std::string& ver
     // Until the copy to flash begins the loader takes ESC ESC ESC CR as an
     // abort; without it the loader waits for its own time-out and the
     // instrument answers no command meanwhile. The old firmware stays.
+    const bool copying = ok;
     if (!ok)
         Escape();
     else
         ok = CopyToFlash();
-    if (!ok && !ui_.IsCancelled()) {
+    // A port lost before the copy leaves the old firmware, and the loss is
+    // told with its port once the command ends; a copy cut off is told here.
+    if (!ok && !ui_.IsCancelled() && (copying || !port_->IsLost())) {
         cursor.Restore();
         platform::AppPrompter().Message(failure, platform::Icon::Error);
     }
@@ -174,6 +180,8 @@ bool FirmwareUpdater::UploadRom(const std::vector<uint8_t>& rom, std::string& fa
             ++done;
             failures = 0;
             ui_.StepProgress();
+        } else if (port_->IsLost()) {
+            break;  // no retry can reach the instrument
         } else {
             ++retries;
             refused = refused || answer >= 0;
@@ -227,7 +235,7 @@ bool FirmwareUpdater::ProgramCommand()
 
 bool FirmwareUpdater::CopyToFlash()
 {
-    for (int attempt = 0; attempt < 5 && !ui_.IsCancelled(); ++attempt) {
+    for (int attempt = 0; attempt < 5 && !ui_.IsCancelled() && !port_->IsLost(); ++attempt) {
         ui_.SetStatus("Copying to FLASH memory !!! DO NOT DISCONNECT DURING THIS OPERATION !!!");
         ui_.SetProgressPos(0);
         int errors = 0, c = -1;
@@ -248,7 +256,7 @@ bool FirmwareUpdater::CopyToFlash()
             const uint8_t reboot[] = {'S', kEsc, kEsc, kEsc, kEsc};
             port_->WriteBlock(reboot, sizeof reboot);
             port_->DrainOutput(sizeof reboot);
-            for (int i = 0; i < kRebootBreaks; ++i) {
+            for (int i = 0; i < kRebootBreaks && !port_->IsLost(); ++i) {
                 if (port_->RXCount() > 0)
                     return true;
                 Pause(0.5);

@@ -62,6 +62,14 @@ public:
     // for a hang-up that gave none).
     bool IsLost() const { return serial_ && serial_->IsLost(); }
     int GetLostError() const { return serial_ ? serial_->LostError() : 0; }
+    // Looks at the line now: true when the device has gone away, which a
+    // wait that reads nothing would not learn.
+    bool LooksLost()
+    {
+        if (serial_ && !serial_->IsLost())
+            serial_->RXCount();
+        return IsLost();
+    }
     int GetInputFound() const { return inputFound_; }
     // The library's serial object (null while closed).
     comm::GFSerial* Serial() { return serial_.get(); }

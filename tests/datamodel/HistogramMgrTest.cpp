@@ -16,13 +16,14 @@ using testsupport::OutputRecordBuilder;
 namespace {
 // A histogram record (output kind 9 or 17) with its base level and some
 // counts: SPL bins of 0.1 dB, and peak and unweighted-peak bins of 1 dB when
-// the peak bits of its flags are set.
+// the peak bits of its flags are set. As the library writes it, the SPL bit
+// is set too: the histogram is there.
 struct Histogram {
     OutputRecordBuilder record{9};
     explicit Histogram(float base, bool peaks = true)
     {
-        record.F32(HistogramRecordFields::kBaseLevel, base)
-            .U16(HistogramRecordFields::kFlags, peaks ? HistogramRecordFields::kPeakHistograms : 0);
+        namespace F = HistogramRecordFields;
+        record.F32(F::kBaseLevel, base).U16(F::kFlags, F::kSplPresent | (peaks ? F::kPeakHistograms : 0));
     }
     Histogram& Spl(int bin, uint32_t count)
     {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <cstdio>
@@ -301,6 +302,40 @@ TEST_F(FirmwareUpdateTest, AFailedCopyKeepsTheFlashMessage)
     EXPECT_FALSE(updater_.Upgrade(romPath_, "1.234"));
     EXPECT_FALSE(ui_.cancelled);
     EXPECT_FALSE(loader_.aborted);
+}
+
+// The cable pulled during the upgrade: the updater's waits and retries end
+// at once. Lost before the copy to flash, the old firmware stays and the loss
+// is told by the command (no box here); lost during the copy, the flash
+// message stands.
+class FirmwareLostTest : public FirmwareUpdateTest {
+protected:
+    void ExpectEndsAtOnce(const char* message)
+    {
+        if (message)
+            prompter_.Expect(message, platform::IDOK);
+        EXPECT_FALSE(updater_.Upgrade(romPath_, "1.234"));
+        const auto returned = std::chrono::steady_clock::now();
+        ASSERT_NE(loader_.hangupAt, std::chrono::steady_clock::time_point{});
+        EXPECT_LT(returned - loader_.hangupAt, std::chrono::milliseconds(500));
+        EXPECT_TRUE(port_.IsLost());
+        EXPECT_EQ(prompter_.Pending(), 0u);
+        EXPECT_EQ(prompter_.Boxes().size(), message ? 1u : 0u);
+        EXPECT_TRUE(ui_.enabled);
+    }
+};
+
+TEST_F(FirmwareLostTest, DuringTheImage)
+{
+    loader_.hangupAtRecord = 100;
+    ExpectEndsAtOnce(nullptr);
+    EXPECT_EQ(loader_.records.size(), 100u);
+}
+
+TEST_F(FirmwareLostTest, DuringTheCopyToFlash)
+{
+    loader_.hangupInCopy = true;
+    ExpectEndsAtOnce("Error copying flash ROM.  Contact Morvek Audio technical support.");
 }
 
 TEST_F(FirmwareUpdateTest, FailedCopyIsRetried)

@@ -36,8 +36,21 @@ void J57Loader::Install(J57Sim& sim)
     });
 }
 
+void J57Loader::Hangup(J57Sim& sim)
+{
+    hangupAt = std::chrono::steady_clock::now();
+    sim.Hangup();
+}
+
 void J57Loader::SendFlash(J57Sim& sim)
 {
+    if (hangupInCopy) {
+        // The copy has begun when the cable goes: the answers so far are read.
+        sim.Write(std::string(10, 'A'));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Hangup(sim);
+        return;
+    }
     std::string stream(64, 'A');
     if (failedCopies > 0) {
         --failedCopies;
@@ -69,6 +82,10 @@ void J57Loader::Run(J57Sim& sim)
             for (uint8_t x : body)
                 sum += x;
             const int index = static_cast<int>(records.size());
+            if (index == hangupAtRecord) {
+                Hangup(sim);
+                return;
+            }
             if ((sum & 0xFF) != 0 || (refuseRecord >= 0 && index >= refuseRecord)) {
                 if (!refuseAlways)
                     refuseRecord = -1;
@@ -96,6 +113,8 @@ void J57Loader::Run(J57Sim& sim)
                 sim.Write("\xff");
                 flashing = true;
                 SendFlash(sim);
+                if (hangupInCopy)
+                    return;
             }
         } else if (c == 'S') {
             sim.Read(4, 1000);

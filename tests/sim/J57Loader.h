@@ -3,6 +3,7 @@
 // checksum, the copy to flash and the reboot; and the calibration block
 // behind "&Q1" and "&S1". Faults per step.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,6 +29,11 @@ struct J57Loader {
     bool badChecksum = false;
     bool refuseErase = false;  // 'P' is answered 'N'
     int failedCopies = 0;      // copies to flash that report an error
+    // The cable is pulled in place of the answer to this record (from 0), or
+    // in the middle of the copy to flash; when it was.
+    int hangupAtRecord = -1;
+    bool hangupInCopy = false;
+    std::chrono::steady_clock::time_point hangupAt{};
     bool rebooted = false;
     bool aborted = false;  // left by ESC; back to answering commands
     // Leaves only on the whole escape, ESC ESC ESC CR; any other byte is
@@ -48,6 +54,7 @@ struct J57Loader {
 private:
     void Run(J57Sim& sim);
     void SendFlash(J57Sim& sim);
+    void Hangup(J57Sim& sim);
 };
 
 }  // namespace sim
