@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include "PageBitmaps.h"
@@ -134,7 +135,8 @@ bool CPageToolTip::eventFilter(QObject* watched, QEvent* event)
         auto* help = static_cast<QHelpEvent*>(event);
         const QString text = RectToolText(window, help->pos());
         if (!text.isEmpty()) {
-            QToolTip::showText(help->globalPos(), text, window);
+            // The tip names a file: shown literally, whatever it holds.
+            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap), window);
             return true;
         }
     }

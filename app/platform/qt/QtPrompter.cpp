@@ -125,6 +125,8 @@ Answer QtPrompter::Message(const MessageBoxRequest& r)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(Caption(r.caption));
+    // Messages carry the instrument's refusals, names and paths: never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(FromAnsi(r.text));
     switch (r.icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
