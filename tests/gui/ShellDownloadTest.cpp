@@ -700,8 +700,10 @@ TEST_F(DownloadTest, TheInstrumentsTextsNeverLeaveTheFolder)
     for (const auto& c : cases)
         j57.files.push_back({shelltest::StoredFileInfo("RUN" + std::to_string(j57.files.size()), c.type, c.start),
                              LoggingFile()});
-    // The active measurement is named from its "R6" start time.
+    // The active measurement is named from its "R6" start time (a running
+    // one: a recall does not ask to store it first).
     j57.active = true;
+    j57.running = true;
     j57.application = "LOG";
     j57.times[6] = "../..2003 /x:00:00";
     const fs::path folder = dir / "a" / "b" / "chosen";
