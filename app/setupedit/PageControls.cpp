@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QPainter>
-#include <QTextDocument>
 #include <QToolTip>
 
 #include "PageBitmaps.h"
@@ -135,8 +134,7 @@ bool CPageToolTip::eventFilter(QObject* watched, QEvent* event)
         auto* help = static_cast<QHelpEvent*>(event);
         const QString text = RectToolText(window, help->pos());
         if (!text.isEmpty()) {
-            // The tip names a file: shown literally, whatever it holds.
-            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap), window);
+            QToolTip::showText(help->globalPos(), text, window);
             return true;
         }
     }
