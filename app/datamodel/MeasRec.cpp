@@ -35,10 +35,33 @@ const TypeLetter* FindLetter(const std::string& text)
     return nullptr;
 }
 
-// Up to count characters from pos; fewer (or none) from a short text.
-std::string Part(const std::string& text, size_t pos, size_t count)
+bool TwoDigits(const std::string& text, size_t pos)
 {
-    return pos < text.size() ? text.substr(pos, count) : std::string();
+    return pos + 2 <= text.size() && std::isdigit(static_cast<unsigned char>(text[pos])) &&
+           std::isdigit(static_cast<unsigned char>(text[pos + 1]));
+}
+
+bool MonthAt(const std::string& text, size_t pos)
+{
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (const char* month : kMonths)
+        if (text.compare(pos < text.size() ? pos : text.size(), 3, month) == 0)
+            return true;
+    return false;
+}
+
+// Day, month and hour of a start time ("2003 Jan 05 12:30:00"). The text
+// comes from the instrument and becomes part of a file name: anything but
+// two digits, a month and two digits gives 01Jan00, so that no separator,
+// dot or control byte can reach the name.
+std::string DayMonthHour(const std::string& start)
+{
+    if (start.empty())
+        return {};
+    if (!TwoDigits(start, 9) || !MonthAt(start, 5) || !TwoDigits(start, 12))
+        return "01Jan00";
+    return start.substr(9, 2) + start.substr(5, 3) + start.substr(12, 2);
 }
 }  // namespace
 
@@ -56,7 +79,7 @@ void MeasRec::SetMeasTypeFromText(const std::string& text)
 
 void MeasRec::MakeDefaultFileName(const std::string& fallbackFolder)
 {
-    std::string name = Part(m_startTime, 9, 2) + Part(m_startTime, 5, 3) + Part(m_startTime, 12, 2);
+    std::string name = DayMonthHour(m_startTime);
     if (const TypeLetter* entry = FindLetter(m_typeText))
         name += static_cast<char>(std::tolower(static_cast<unsigned char>(entry->letter)));
     m_fileName = name + ".slmdl";

@@ -61,8 +61,10 @@ public:
     // other letter leaves it unchanged.
     void SetMeasTypeFromText(const std::string& text);
     // Default download file name: day, month abbreviation and hour of the
-    // start time and the type letter, as "05Feb14l.slmdl"; the folder is the
-    // current folder, or fallbackFolder when that cannot be read.
+    // start time and the type letter, as "05Feb14l.slmdl" ("01Jan00" in place
+    // of a start time that does not read so, nothing for an empty one); the
+    // folder is the current folder, or fallbackFolder when that cannot be
+    // read.
     void MakeDefaultFileName(const std::string& fallbackFolder = {});
     // The folder of a full path ('/' or '\\'); empty without a separator.
     void SetFolderFromPath(const std::string& path, const std::string& unused = {});

@@ -1,5 +1,6 @@
 #include "BinaryTransferLink.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "CheckCharacter.h"
@@ -19,7 +20,7 @@ int BinaryTransferLink::SendCommand(const std::string& command, std::string* rep
     const int max = replyMax > 0 ? replyMax : 1;
     const char check = slm::CheckCharacter(command);
     const std::string frame = command + check;
-    std::vector<char> line(static_cast<size_t>(max) + 1);
+    std::vector<char> line(static_cast<size_t>(std::max(max, SerialPort::kRefusalLineMax)) + 1);
     lastResult_ = 0;
     for (int attempt = 0; attempt < 6; ++attempt) {
         if (attempt > 0) {
@@ -32,11 +33,13 @@ int BinaryTransferLink::SendCommand(const std::string& command, std::string* rep
         int n = 0;
         if (int read = port_->ReadLine(line.data(), &n, 0, max); read != 0)
             return lastResult_ = read;
+        if (int read = port_->ReadRestOfRefusal(line.data(), &n); read != 0)
+            return lastResult_ = read;
         auto parts = slm::SplitReply(std::string_view(line.data(), static_cast<size_t>(n)), check);
         if (!parts || !parts->valid)
             continue;
         if (reply)
-            *reply = parts->text;
+            *reply = parts->text.substr(0, static_cast<size_t>(max));
         size_t bel = parts->text.find('\x07');
         // The instrument puts its BEL first; the message follows it.
         refusal_ = bel == std::string::npos ? std::string() : parts->text.substr(1);

@@ -105,6 +105,23 @@ int SerialPort::ReadLine(char* buffer, int* count, int, int max)
     return n > 0 ? OK : NO_RESPONSE;
 }
 
+int SerialPort::ReadRestOfRefusal(char* buffer, int* count)
+{
+    int& n = *count;
+    if (n <= 0 || buffer[0] != '\x07')
+        return OK;
+    while (n < kRefusalLineMax && buffer[n - 1] != '\n') {
+        int more = 0;
+        const int read = ReadLine(buffer + n, &more, 0, kRefusalLineMax - n);
+        if (read == PORT_LOST)
+            return read;
+        if (read != OK)
+            break;
+        n += more;
+    }
+    return OK;
+}
+
 int SerialPort::ReadBlock(void* buffer, int count)
 {
     if (!serial_)

@@ -32,6 +32,13 @@ public:
     // Up to LF (kept), at most max bytes, within the time-out; buffer must
     // hold max + 1 bytes and is always terminated. 0, NO_RESPONSE or PORT_LOST.
     int ReadLine(char* buffer, int* count, int unused, int max);
+    // A reply line whose first byte is BEL is the instrument's refusal, which
+    // may be longer than the reply maximum: after the count bytes already in
+    // buffer, the rest of such a line up to its LF or kRefusalLineMax bytes
+    // (buffer must hold kRefusalLineMax + 1). Any other line is left as it
+    // is. 0, or PORT_LOST; a line that never ends is left to its check.
+    int ReadRestOfRefusal(char* buffer, int* count);
+    static constexpr int kRefusalLineMax = 512;
     // Exactly count bytes; the time-out restarts whenever bytes arrive.
     // 0, BLOCK_TIMEOUT or PORT_LOST.
     int ReadBlock(void* buffer, int count);

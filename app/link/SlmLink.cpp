@@ -1,5 +1,6 @@
 #include "SlmLink.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "CheckCharacter.h"
@@ -53,7 +54,9 @@ int SlmLink::SendCommand(const std::string& command, std::string* reply, int rep
         if (c == '%')
             frame += '%';
     }
-    std::vector<char> line(static_cast<size_t>(max) + 1);
+    // A refusal is read whole, however short the reply maximum: a cut one
+    // would fail its check and be asked for again.
+    std::vector<char> line(static_cast<size_t>(std::max(max, SerialPort::kRefusalLineMax)) + 1);
     for (int attempt = 0; attempt < 6; ++attempt) {
         if (attempt > 0)
             WaitSeconds(0.1);
@@ -72,12 +75,14 @@ int SlmLink::SendCommand(const std::string& command, std::string* reply, int rep
         if (n == 1 && line[0] == '\n')
             if (int read = port_->ReadLine(line.data(), &n, 0, max); read != 0)
                 return lastResult_ = read;
+        if (int read = port_->ReadRestOfRefusal(line.data(), &n); read != 0)
+            return lastResult_ = read;
         auto parts = slm::SplitReply(std::string_view(line.data(), static_cast<size_t>(n)), check);
         if (!parts || !parts->valid)
             continue;
         reply_ = parts->text;
         if (reply)
-            *reply = parts->text;
+            *reply = parts->text.substr(0, static_cast<size_t>(max));
         SetLastErrorReply(reply_.find('\x07') != std::string::npos ? reply_ : std::string());
         return lastResult_ = 0;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 
@@ -58,6 +59,23 @@ long ParseLong(const std::string& text)
     return v;
 }
 
+// A byte count the instrument gives: blanks, then decimal digits from 0 to
+// 2,147,483,647, then nothing but blanks. False for anything else.
+bool ParseByteCount(const std::string& text, long& value)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    const size_t last = text.find_last_not_of(" \t");
+    if (first == std::string::npos)
+        return false;
+    int32_t parsed = 0;
+    const char* end = text.data() + last + 1;
+    const auto [at, ec] = std::from_chars(text.data() + first, end, parsed);
+    if (ec != std::errc() || at != end || parsed < 0 || text[first] == '-')
+        return false;
+    value = parsed;
+    return true;
+}
+
 bool EqualNoCase(const std::string& a, const char* b)
 {
     std::string bs(b);
@@ -66,6 +84,9 @@ bool EqualNoCase(const std::string& a, const char* b)
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
+
+// The instrument's refusal: BEL, then its message.
+bool IsRefusal(const std::string& reply) { return reply.find('\x07') != std::string::npos; }
 
 char ReplyChar(const std::string& reply, size_t at) { return at < reply.size() ? reply[at] : '\0'; }
 
@@ -270,13 +291,15 @@ int SlmLink::GetStoredCount()
     WaitSeconds(0.25);
     if (result != 0)
         return 0;
-    return static_cast<int>(std::max(0L, ParseLong(reply)));
+    return static_cast<int>(std::clamp(ParseLong(reply), 0L, static_cast<long>(INT32_MAX)));
 }
 
 long SlmLink::GetExpectedBytes()
 {
     std::string reply;
-    long bytes = Query("R182", reply, 20, 2) == 0 ? std::max(0L, ParseLong(reply)) : 0;
+    long bytes = 0;
+    if (Query("R182", reply, 20, 2) == 0 && !ParseByteCount(reply, bytes))
+        bytes = 0;  // not a size: as if the reply had failed
     long extra = ExtraBytes(GetApplicationCode());
     return extra < 0 ? 0 : bytes + extra;
 }
@@ -295,7 +318,10 @@ int SlmLink::ReadFileInfo(std::string& info)
 int SlmLink::NextFile()
 {
     std::string reply;
-    return Query("A", reply, 10, 2);
+    if (int r = Query("A", reply, 10, 2); r != 0)
+        return r;
+    // Refused: there is no next file, whatever the count said.
+    return IsRefusal(reply) ? lastResult_ = NOT_AVAILABLE : 0;
 }
 
 int SlmLink::RecallItem(int index)
@@ -310,6 +336,10 @@ int SlmLink::RecallItem(int index)
     std::string reply;
     if (int r = Query("F" + std::to_string(index + 1) + ",6", reply, 50, 2); r != 0)
         return r;
+    // A file the instrument cannot select is not recalled: the recall would
+    // give whatever file was current before.
+    if (IsRefusal(reply))
+        return lastResult_ = NOT_AVAILABLE;
     if (int r = Query("&F102", reply, 50, 2); r != 0)
         return r;
     if (reply.find("WARNING - OVERALL RESET Required") != std::string::npos) {
@@ -453,7 +483,7 @@ int SlmLink::StartDownload(DownloadMonitor* monitor)
     receiver_ = std::make_unique<XmodemReceiver>(*port_->Serial(), *monitor);
     std::string reply;
     int result = Query("X160", reply, 10, 2);
-    if (result == 0 && reply.find('\x07') != std::string::npos) {
+    if (result == 0 && IsRefusal(reply)) {
         // Refused ("No data", ...): nothing will come, and the instrument's
         // text stays as the last error reply for the caller to show.
         receiver_.reset();

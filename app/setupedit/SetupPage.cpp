@@ -27,6 +27,8 @@ SetupPage::SetupPage(const QString& caption, int dialogId) : caption_(caption), 
     body_->addLayout(top_);
     header_ = new QLabel(this);
     header_->setObjectName("header");
+    // Setup names and titles come from setup files and the instrument.
+    header_->setTextFormat(Qt::PlainText);
     top_->addWidget(header_, 1);
 }
 
@@ -49,6 +51,7 @@ QLabel* SetupPage::MakeFileNameLine()
 {
     auto* line = new QLabel(this);
     line->setObjectName("fileName");
+    line->setTextFormat(Qt::PlainText);
     return line;
 }
 

@@ -32,6 +32,7 @@
 #include "PortResolver.h"
 #include "Profile.h"
 #include "Prompter.h"
+#include "QtPlatform.h"
 #include "RT60OptionsDialog.h"
 #include "SerialPort.h"
 #include "ShellIcons.h"
@@ -205,6 +206,7 @@ void CMainFrame::CreateStatusBar()
     bar->setObjectName("statusBar");
     connectionPane_ = new QLabel(bar);
     connectionPane_->setObjectName("connectionPane");
+    connectionPane_->setTextFormat(Qt::PlainText);  // it names the instrument as it answers
     bar->addPermanentWidget(connectionPane_);
     // The lock-key indicators; Qt cannot read the lock states, so they stand
     // dimmed as the indicators of keys that are off.
@@ -631,9 +633,9 @@ void CMainFrame::UpdateConnectionPane()
             const size_t at = model.rfind("Model ");
             if (at != std::string::npos)
                 model = model.substr(at + 6);
-            text = "Connected: " + QString::fromLatin1(model.c_str());
+            text = "Connected: " + platform::FromAnsi(model);
             if (!link->SerialNumberText().empty())
-                text += " serial " + QString::fromLatin1(link->SerialNumberText().c_str());
+                text += " serial " + platform::FromAnsi(link->SerialNumberText());
             text += " on " + portName;
         }
     }

@@ -1,5 +1,8 @@
 #include "CMeasView.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +29,11 @@ constexpr TypeEntry kTypes[] = {{"SSA", 5}, {"ISM", 6}, {"LOG", 7},  {"TAL", 8},
 CMeasView::CMeasView(CSdiDoc* doc, QWidget* parent) : QWidget(parent), CView(doc)
 {
     setObjectName("CMeasView");
+    // A stored type that no entry of the box has gives the first entry: the
+    // list is filtered by what the box shows.
     typeFilter_ = platform::AppProfile().GetProfileInt("Download", "Type", 5);
+    if (std::none_of(std::begin(kTypes), std::end(kTypes), [this](const TypeEntry& e) { return e.type == typeFilter_; }))
+        typeFilter_ = kTypes[0].type;
     typeCombo_ = new QComboBox(this);
     typeCombo_->setObjectName("typeCombo");
     list_ = new MeasListCtrl(this);
@@ -55,7 +62,6 @@ PropPageDownload* CMeasView::GetPage() const
 
 void CMeasView::OnInitialUpdate()
 {
-    sheet_->SetMeasType(typeFilter_);
     int selected = 0;
     for (const TypeEntry& entry : kTypes) {
         typeCombo_->addItem(entry.text, entry.type);
@@ -63,6 +69,7 @@ void CMeasView::OnInitialUpdate()
             selected = typeCombo_->count() - 1;
     }
     typeCombo_->setCurrentIndex(selected);
+    sheet_->SetMeasType(typeFilter_);
     connect(typeCombo_, &QComboBox::currentIndexChanged, this, &CMeasView::OnTypeChanged);
     connect(list_, &QListWidget::itemSelectionChanged, this, &CMeasView::OnSelectionChanged);
     SelectMeasurement(0);

@@ -238,8 +238,10 @@ private:
     // A command the instrument did not carry out: a short message with the
     // failure's text ("No response from instrument").
     void ShowLinkFailure(int result) const;
+    // Empty when the file-name part is not one name of the folder (see
+    // IsOneFileName); that name goes into refusedName.
     std::string DownloadTarget(CMeasView& view, MeasRec& entry, uint32_t selectedCount,
-                               const std::string& baseName) const;
+                               const std::string& baseName, std::string* refusedName = nullptr) const;
 
     MeasMgrJ46 measurements_{true};
     DownloadMonitor* monitor_ = nullptr;

@@ -19,6 +19,7 @@
 #include "DownloadProgressDialog.h"
 #include "Files.h"
 #include "MeasRec.h"
+#include "PropPageDownload.h"
 #include "Prompter.h"
 #include "SetupTypes.h"
 #include "SlmLink.h"
@@ -73,26 +74,38 @@ int WriteDownloadFile(const std::string& path, const std::string& header, const 
 // active measurement has no place there; it is numbered past every stored
 // file, so that no two measurements share a name.
 std::string CSdiDoc::DownloadTarget(CMeasView& view, MeasRec& entry, uint32_t selectedCount,
-                                    const std::string& baseName) const
+                                    const std::string& baseName, std::string* refusedName) const
 {
-    const std::string path = view.GetDownloadPath();
-    if (selectedCount == 1)
-        return path;
-    const std::string folder = FolderOfPath(path) == path ? std::string() : FolderOfPath(path);
-    std::string name = baseName;
-    if (name.empty()) {
-        entry.MakeDefaultFileName();
-        entry.SetFolder(folder);
-        name = entry.GetFileName();
+    const std::string pageFolder = view.GetPage()->GetFolder();
+    std::string folder = pageFolder + "/";
+    std::string name;
+    if (selectedCount == 1) {
+        name = view.GetPage()->GetFileNameText();
+    } else {
+        folder = FolderOfPath(folder);
+        name = baseName;
+        if (name.empty()) {
+            entry.MakeDefaultFileName();
+            entry.SetFolder(folder);
+            name = entry.GetFileName();
+        }
+        int number = entry.GetListIndex() + 1;
+        if (entry.GetListIndex() < 0) {
+            number = view.GetMeasurementCount();
+            for (const MeasMgrJ46::Entry& other : measurements_)
+                if (!other->IsActive())
+                    number = std::max(number, other->GetListIndex() + 2);
+        }
+        name = NumberedFileName(name, number);
     }
-    int number = entry.GetListIndex() + 1;
-    if (entry.GetListIndex() < 0) {
-        number = view.GetMeasurementCount();
-        for (const MeasMgrJ46::Entry& other : measurements_)
-            if (!other->IsActive())
-                number = std::max(number, other->GetListIndex() + 2);
+    // The name is built from the instrument's texts or the page's: it is
+    // written only as one name in the chosen folder.
+    if (!IsOneFileName(name)) {
+        if (refusedName)
+            *refusedName = name;
+        return {};
     }
-    return folder + NumberedFileName(name, number);
+    return folder + name;
 }
 
 void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& baseName,
@@ -120,7 +133,8 @@ void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& ba
         const std::string translated = request.saveBinary
                                            ? DownloadTarget(*view, *entry, selectedCount, base)
                                            : platform::TempDir() + "/J57XXXXXX";
-        if (!LibraryCanOpen(translated)) {
+        // A refused name is told with its measurement below.
+        if (!translated.empty() && !LibraryCanOpen(translated)) {
             wait.Restore();
             platform::AppPrompter().Message("The path of the download file is too long:\n" + translated +
                                                 "\nThe translator opens paths of at most " +
@@ -154,7 +168,18 @@ void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& ba
                                    view->GetNote2() + "\r\n";
         ++number;
         view->ShowProgress(number, static_cast<int>(selectedCount));
-        const std::string target = DownloadTarget(*view, *entry, selectedCount, base);
+        std::string refusedName;
+        const std::string target = DownloadTarget(*view, *entry, selectedCount, base, &refusedName);
+        if (target.empty()) {
+            std::string listText;
+            entry->GetListText(listText);
+            wait.Restore();
+            platform::AppPrompter().Message("The download file name \"" + refusedName + "\" of the measurement " +
+                                                platform::AnsiToUtf8(listText) + " is not a file name in the chosen folder.\n"
+                                                "The measurement is not downloaded.",
+                                            platform::Icon::Warning);
+            continue;
+        }
 
         struct stat existing {};
         if (request.saveBinary && Exists(target, &existing) && replaceAnswer != 1) {

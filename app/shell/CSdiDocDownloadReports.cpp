@@ -7,6 +7,7 @@
 
 #include "CSdiDoc.h"
 #include "DataCodes.h"
+#include "DownloadFileNames.h"
 #include "DownloadOptions.h"
 #include "ExportStream.h"
 #include "Files.h"
@@ -67,6 +68,8 @@ void CSdiDoc::WriteDownloadReports(const DownloadRun& run, const DownloadOptions
         if (source.empty())
             continue;
         const std::string reportFile = ReportFileName(run.targets[i], format);
+        if (!IsOneFileName(platform::FileNameOf(reportFile)))
+            continue;
 
         MeasDataSet data;
         ExportStream out(reportFile);

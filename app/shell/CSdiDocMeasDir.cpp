@@ -148,8 +148,11 @@ int CSdiDoc::RefreshMeasurementList()
         return result;
     link_->SelectFirstFile();
     for (int index = 0; index < count && !viewGone(); ++index) {
-        if (index > 0)
-            link_->NextFile();
+        // The count is the instrument's word, not a promise: a step it
+        // cannot take means there are no more files, and reading on would
+        // list the last one again.
+        if (index > 0 && link_->NextFile() != 0)
+            break;
         std::string info;
         result = link_->ReadFileInfo(info);
         // A refusal (BEL and the instrument's message) arrives as a reply;

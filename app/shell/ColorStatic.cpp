@@ -4,6 +4,7 @@
 
 ColorStatic::ColorStatic(QWidget* parent) : QLabel(parent)
 {
+    setTextFormat(Qt::PlainText);
     text_ = palette().color(QPalette::WindowText);
     background_ = palette().color(QPalette::Button);
 }

@@ -41,3 +41,9 @@ std::string FolderOfPath(const std::string& path)
         return path;
     return folder == "/" ? folder : folder + "/";
 }
+
+bool IsOneFileName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}

@@ -75,6 +75,9 @@ PropPageDownload::PropPageDownload(CMeasView* view, QWidget* parent) : QWidget(p
     auto make = [this](const char* name, const char* text = "") {
         auto* label = new QLabel(text, this);
         label->setObjectName(name);
+        // Names, titles, times and folders come from the instrument and the
+        // profile: shown as they are, never as markup.
+        label->setTextFormat(Qt::PlainText);
         return label;
     };
     firstLine_ = make("firstLine");

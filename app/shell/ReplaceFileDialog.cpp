@@ -15,6 +15,8 @@ ReplaceFileDialog::ReplaceFileDialog(QWidget* parent) : QDialog(parent)
     file_ = new QLabel(this);
     size_ = new QLabel(this);
     time_ = new QLabel(this);
+    for (QLabel* line : {file_, size_, time_})
+        line->setTextFormat(Qt::PlainText);  // a file's name is no markup
     auto* yes = new QPushButton("&Yes", this);
     yesToAll_ = new QPushButton("Yes to &All", this);
     auto* no = new QPushButton("&No", this);

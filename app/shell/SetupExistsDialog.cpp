@@ -10,6 +10,7 @@ SetupExistsDialog::SetupExistsDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle("Setup Exists");
     question_ = new QLabel(this);
     question_->setObjectName("questionText");
+    question_->setTextFormat(Qt::PlainText);  // it names the instrument's setup
     auto* yes = new QPushButton("YES", this);
     auto* no = new QPushButton("NO", this);
     auto* yesToAll = new QPushButton("Yes to All", this);

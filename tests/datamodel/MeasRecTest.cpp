@@ -33,7 +33,7 @@ TEST(MeasRec, ListTextsAndTypeCodes)
 TEST(MeasRec, DefaultFileNames)
 {
     struct Case {
-        const char* start;
+        std::string start;
         const char* type;
         const char* name;
     };
@@ -43,7 +43,18 @@ TEST(MeasRec, DefaultFileNames)
         {"2003 Feb 05 14:22:10", "rta", "05Feb14r.slmdl"},
         {"2003 Feb 05 14:22:10", "xyz", "05Feb14.slmdl"},
         {"2003 Feb 05 14:22:10", "", "05Feb14.slmdl"},
-        {"2003 Feb 0", "LOG", "0Febl.slmdl"},  // a short start time gives a shorter name
+        // The start time is the instrument's text: one that does not read
+        // as day, month and hour gives 01Jan00, never a part of a path.
+        {"2003 Feb 0", "LOG", "01Jan00l.slmdl"},
+        {"1997 /.. .. /x:00:00", "LOG", "01Jan00l.slmdl"},
+        {"2003 Feb 05 1\x1b:22:10", "LOG", "01Jan00l.slmdl"},
+        {"2003 Feb \t5 14:22:10", "LOG", "01Jan00l.slmdl"},
+        {"2003 F\xe9" "b 05 14:22:10", "LOG", "01Jan00l.slmdl"},
+        {"2003 feb 05 14:22:10", "LOG", "01Jan00l.slmdl"},
+        {"2003 Fox 05 14:22:10", "LOG", "01Jan00l.slmdl"},
+        {std::string("2003 Feb 05 1\0:22:10", 20), "LOG", "01Jan00l.slmdl"},
+        {"2003 Dec 31 23:59:59", "T", "31Dec23t.slmdl"},
+        {"", "LOG", "l.slmdl"},  // no start time at all keeps the bare letter
     };
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);

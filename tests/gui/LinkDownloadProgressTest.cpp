@@ -21,6 +21,23 @@
 
 namespace {
 
+// The lines show their texts as they read: the instrument's in its code
+// page, a NUL kept, markup as text; the path being written as UTF-8.
+TEST(LinkDownloadProgress, LinesAreShownAsPlainText)
+{
+    int cancel = 0;
+    DownloadProgressDialog dialog(nullptr, &cancel);
+    dialog.SetStatusText("<b>x</b>");
+    dialog.SetMeasurementText(std::string("<b>x</b>\0\x80", 10));
+    dialog.SetByteCountText("Creating /data/\xc3\xa9t\xc3\xa9/<h1>BIG</h1>.slmdl");
+    for (const char* name : {"statusLine", "measurementLine", "byteCountLine"})
+        EXPECT_EQ(dialog.findChild<QLabel*>(name)->textFormat(), Qt::PlainText) << name;
+    EXPECT_EQ(dialog.findChild<QLabel*>("statusLine")->text(), "<b>x</b>");
+    EXPECT_EQ(dialog.findChild<QLabel*>("measurementLine")->text(), QString("<b>x</b>") + QChar(0) + QChar(0x20AC));
+    EXPECT_EQ(dialog.findChild<QLabel*>("byteCountLine")->text(),
+              QString::fromUtf8("Creating /data/\u00e9t\u00e9/<h1>BIG</h1>.slmdl"));
+}
+
 TEST(LinkDownloadProgress, CountsBytesAndCancelsWithoutClosing)
 {
     platform::MemoryProfile profile;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "CSdiView.h"
 #include "CommandIds.h"
@@ -53,6 +54,28 @@ TEST_F(ConnectTest, GoodConnectKeepsPortAndRate)
     EXPECT_EQ(f.Doc().GetInstrumentSetupType(), SetupType::kRta);
     EXPECT_TRUE(f.Doc().IsActiveInstrumentSetup("default", 10));
     EXPECT_FALSE(f.Doc().IsActiveInstrumentSetup("default", 5));
+}
+
+// The instrument's serial number and revision are shown as they read, in
+// its code page: markup stays text, and a NUL does not end it.
+TEST_F(ConnectTest, TheInstrumentsTextsAreShownAsPlainText)
+{
+    j57.serial = "<b>x</b>";
+    j57.revision = std::string("3.10 <b>\x80</b>\0!", 15);
+    shelltest::DriveNextDialog([this] { f.Frame().OnCommand(cmd::Connect); },
+                               [](QDialog* dialog) {
+                                   dialog->findChild<QPushButton*>("connectButton")->click();
+                                   for (const char* name : {"serialValue", "revisionValue", "modelValue", "statusText"})
+                                       EXPECT_EQ(dialog->findChild<QLabel*>(name)->textFormat(), Qt::PlainText) << name;
+                                   EXPECT_EQ(dialog->findChild<QLabel*>("serialValue")->text(), "<b>x</b>");
+                                   EXPECT_EQ(dialog->findChild<QLabel*>("revisionValue")->text(),
+                                             QString::fromUtf8("3.10 <b>\u20ac</b>") + QChar(0) + "!");
+                               });
+    ASSERT_TRUE(f.Doc().IsConnected());
+    // The status bar names the instrument the same way.
+    const auto* pane = f.Frame().statusBar()->findChild<QLabel*>("connectionPane");
+    EXPECT_EQ(pane->textFormat(), Qt::PlainText);
+    EXPECT_EQ(pane->text(), "Connected: J57 serial <b>x</b> on COM1");
 }
 
 TEST_F(ConnectTest, ConnectInTheSetupViewReloadsTheSystemSetup)

@@ -2,6 +2,7 @@
 // the pattern, their bytes, replacing existing files, and failed downloads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -33,6 +35,7 @@
 #include "J57Xmodem.h"
 #include "MeasListCtrl.h"
 #include "PropPageDownload.h"
+#include "QtPrompter.h"
 #include "ReplaceFileDialog.h"
 #include "SetupBlock.h"
 #include "ShellSetupSimSupport.h"
@@ -653,6 +656,159 @@ TEST_F(DownloadTest, APathTheTranslatorCannotOpenIsRefusedBeforeAnythingIsSent)
             EXPECT_EQ(TempFiles(), 0u);
         }
     }
+}
+
+// The files written lie in the folder, named by letters, digits, '_' and
+// '.' alone; any other file under root is a failure.
+void ExpectOnlyPlainNamesIn(const fs::path& root, const fs::path& folder, size_t count)
+{
+    size_t found = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().parent_path() == root / "tmp")
+            continue;
+        ++found;
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(entry.path().parent_path(), folder) << entry.path();
+        EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_."),
+                  std::string::npos)
+            << entry.path();
+    }
+    EXPECT_EQ(found, count);
+}
+
+// The start times and types of the instrument become the default download
+// names: whatever they hold, every download and report file is written in
+// the folder shown, under a name of letters and digits.
+TEST_F(DownloadTest, TheInstrumentsTextsNeverLeaveTheFolder)
+{
+    const struct {
+        std::string start;  // the instrument's date-time text
+        const char* type;
+    } cases[] = {
+        {"../..2003 /x:00:00", "LOG"},  // was "../../xl.slmdl", two folders up
+        {"05Jan2003 /x:00:00", "LOG"},
+        {std::string("0\0Jan2003 12:30:00", 18), "LOG"},
+        {"05Jan2003 1\x1b:30:00", "LOG"},
+        {"05Jan2003 \t2:30:00", "LOG"},
+        {"05J\xe1n2003 12:30:00", "LOG"},
+        {"05Foo2003 12:30:00", "LOG"},
+        {"05Jan2003 12:30:00", "/"},
+        {"05Jan2003 12:30:00", ".."},
+        {"05Jan2003 12:30:00", "\x1b"},
+    };
+    j57.files.clear();
+    for (const auto& c : cases)
+        j57.files.push_back({shelltest::StoredFileInfo("RUN" + std::to_string(j57.files.size()), c.type, c.start),
+                             LoggingFile()});
+    // The active measurement is named from its "R6" start time (a running
+    // one: a recall does not ask to store it first).
+    j57.active = true;
+    j57.running = true;
+    j57.application = "LOG";
+    j57.times[6] = "../..2003 /x:00:00";
+    const fs::path folder = dir / "a" / "b" / "chosen";
+    fs::create_directories(folder);
+    // The default folder is the current one.
+    struct InFolder {
+        explicit InFolder(const fs::path& folder) : old(fs::current_path()) { fs::current_path(folder); }
+        ~InFolder() { fs::current_path(old); }
+        fs::path old;
+    } inFolder(folder);
+    // The walk again.
+    view->GetTypeCombo()->setCurrentIndex(view->GetTypeCombo()->findText("LOG"));
+    view->GetTypeCombo()->setCurrentIndex(view->GetTypeCombo()->findText("ALL <binary>"));
+    const int rows = view->GetList()->count();
+    ASSERT_EQ(rows, static_cast<int>(std::size(cases)) + 1);
+
+    // One measurement: the page's name; then all of them by their defaults.
+    view->GetList()->clearSelection();
+    view->GetList()->item(1)->setSelected(true);
+    EXPECT_EQ(page->findChild<QLabel*>("fileName")->text().toStdString(), "01Jan00l.slmdl");
+    page->findChild<QPushButton*>("downloadButton")->click();
+    EXPECT_TRUE(fs::exists(folder / "01Jan00l.slmdl"));
+    view->GetList()->selectAll();
+    page->findChild<QPushButton*>("downloadButton")->click();
+    ExpectOnlyPlainNamesIn(dir, folder, static_cast<size_t>(rows) + 1);
+
+    // The reports are named from the same targets and lie beside them.
+    AnswerReplace({"yesToAllButton"});
+    DownloadLoggingReports(f, view, [this] {
+        view->GetList()->selectAll();
+        page->findChild<QPushButton*>("downloadButton")->click();
+    });
+    const int logRows = view->GetList()->count();
+    EXPECT_GT(logRows, 1);
+    ExpectOnlyPlainNamesIn(dir, folder, static_cast<size_t>(rows) + 1 + static_cast<size_t>(logRows));
+    ASSERT_FALSE(opener.opened.empty());
+    EXPECT_EQ(fs::path(opener.opened.front()).parent_path(), folder);
+}
+
+// Every target is checked where it is built: a file name that is not one
+// name in the folder is refused with the measurement, before the
+// instrument is asked for anything, and nothing is written.
+TEST_F(DownloadTest, ANameThatLeavesTheFolderIsRefused)
+{
+    const fs::path folder = dir / "chosen";
+    fs::create_directories(folder);
+    for (const std::string& name : {std::string("../escaped.slmdl"), std::string(".."), std::string("a\0b", 3)}) {
+        view->GetList()->clearSelection();
+        const MeasMgrJ46::Entry record = view->GetList()->RecordAt(3);
+        record->SetFolder(folder.string());
+        record->SetFileName(name);
+        view->GetList()->item(3)->setSelected(true);
+        sim.ClearTranscript();
+        f.prompter.Expect("of the measurement 4. RUN3 is not a file name in the chosen folder", platform::IDOK);
+        page->findChild<QPushButton*>("downloadButton")->click();
+        EXPECT_EQ(f.prompter.Pending(), 0u);
+        EXPECT_NE(f.prompter.LastText().find(name), std::string::npos);
+        for (const std::string& command : sim.Commands())
+            EXPECT_TRUE(command.rfind("F", 0) != 0 && command.rfind("X", 0) != 0) << command;
+        EXPECT_FALSE(Marked(3));
+        ExpectOnlyPlainNamesIn(dir, folder, 0);
+    }
+}
+
+// "R181" counts a file the instrument no longer has: the row's recall is
+// refused, and nothing is downloaded in its name; the user is told.
+TEST_F(DownloadTest, ARowTheInstrumentRefusesWritesNothing)
+{
+    j57.files.pop_back();
+    j57.countExtra = 1;
+    sim.ClearTranscript();
+    f.prompter.Expect("The J57 message was:\nNo such file", platform::IDOK);
+    Download({9}, "gone.slmdl");
+    EXPECT_EQ(f.prompter.Pending(), 0u);
+    EXPECT_FALSE(fs::exists(dir / "gone.slmdl"));
+    EXPECT_FALSE(Marked(9));
+    const std::vector<std::string> sent = sim.Commands();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "F10,6"), sent.end());
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), "&F102"), sent.end());
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), "X160"), sent.end());
+}
+
+// The program's message box shows the instrument's refusal as it reads.
+TEST_F(DownloadTest, ARefusalIsShownAsPlainText)
+{
+    sim.On("&F102", [](const std::string&) { return std::optional<std::string>("\x07<b>x</b>"); });
+    view->GetList()->clearSelection();
+    view->GetList()->item(2)->setSelected(true);
+    f.prompter.ExpectFile((dir / "one.slmdl").string());
+    page->OnBrowse();
+    platform::QtPrompter qtPrompter;
+    platform::SetAppPrompter(&qtPrompter);
+    std::string shown;
+    Qt::TextFormat format = Qt::AutoText;
+    shelltest::DriveNextDialog<QMessageBox>(
+        [this] { page->findChild<QPushButton*>("downloadButton")->click(); },
+        [&](QMessageBox* box) {
+            shown = box->text().toStdString();
+            format = box->textFormat();
+            box->button(QMessageBox::Ok)->click();
+        });
+    platform::SetAppPrompter(&f.prompter);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_NE(shown.find("The J57 message was:\n<b>x</b>"), std::string::npos) << shown;
+    EXPECT_FALSE(fs::exists(dir / "one.slmdl"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the type filter, the selection and the download page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -334,6 +336,72 @@ TEST(DownloadFileNamesTest, WildcardsAndNumbers)
     EXPECT_EQ(FolderOfPath("/data/north\\south.slmdl"), "/data/");  // '\\' belongs to the name
     EXPECT_EQ(FolderOfPath("/site.slmdl"), "/");
     EXPECT_EQ(FolderOfPath("plain"), "plain");
+}
+
+// A stored type that no entry of the box has: the box shows its first entry,
+// SSA, and the list shows the SSA measurements, as the box says.
+TEST_F(DownloadViewTest, AStoredTypeNoEntryHasListsWhatTheBoxShows)
+{
+    f.profile.WriteProfileInt("Download", "Type", 999);
+    CMeasView* view = OpenDownloadView();
+    ASSERT_NE(view, nullptr);
+    for (int stored : {999, 3}) {
+        if (stored != 999) {
+            f.Frame().OnCommand(cmd::SetupView);
+            f.profile.WriteProfileInt("Download", "Type", stored);
+            f.Frame().OnCommand(cmd::DownloadView);
+            view = f.Doc().GetMeasView();
+            ASSERT_NE(view, nullptr);
+        }
+        EXPECT_EQ(view->GetTypeCombo()->currentText().toStdString(), "SSA") << stored;
+        EXPECT_EQ(view->GetTypeFilter(), 5) << stored;
+        EXPECT_EQ(Rows(view->GetList()), std::vector<std::string>{"2. RUN2"}) << stored;
+    }
+}
+
+// The instrument's name and title are shown as they are: text that reads
+// like markup stays text on the page.
+TEST_F(DownloadViewTest, TheInstrumentsTextsAreShownAsPlainText)
+{
+    FileInfo marked;
+    marked.name = "<b>x</b>";
+    marked.title = "<h1>BIG</h1>";
+    j57.files.push_back({marked.Text(), "d"});
+    CMeasView* view = OpenDownloadView();
+    ASSERT_NE(view, nullptr);
+    Select(view, {2});
+    QWidget* page = view->GetPage();
+    for (const char* name : {"firstLine", "title", "startTime", "endTime", "size", "fileName", "folder", "status"}) {
+        const auto* label = page->findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
+    }
+    EXPECT_EQ(Label(page, "firstLine"), "Data File:     4. <b>x</b>.log");
+    EXPECT_EQ(Label(page, "title"), "<h1>BIG</h1>");
+}
+
+// "R181" may count more files than the instrument holds: the walk lists the
+// real ones and stops at the first step the instrument refuses, instead of
+// reading the last file again for every count it gave.
+TEST_F(DownloadViewTest, ACountAboveTheFilesListsOnlyTheFiles)
+{
+    CMeasView* view = OpenDownloadView();
+    ASSERT_NE(view, nullptr);
+    const struct {
+        int extra;
+        int combo;
+        std::vector<std::string> rows;
+    } cases[] = {{1, 6, {"1. RUN1", "2. RUN2", "3. RUN3"}},  // ALL <binary>
+                 {1000, 2, {"1. RUN1", "3. RUN3"}}};       // LOG
+    for (const auto& c : cases) {
+        j57.countExtra = c.extra;
+        sim.ClearTranscript();
+        view->GetTypeCombo()->setCurrentIndex(c.combo);
+        EXPECT_EQ(Rows(view->GetList()), c.rows) << c.extra;
+        const std::vector<std::string> sent = sim.Commands();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "A"), 3) << c.extra;  // two steps, one refused
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "&F101"), 3) << c.extra;
+    }
 }
 
 TEST(ConvertInstrumentTimeTest, Table)

@@ -112,6 +112,43 @@ TEST_F(ProtocolTest, RefusalIsKeptAsLastErrorReplyCutTo51Characters)
     EXPECT_EQ(link_.GetLastErrorReply(), "");
 }
 
+// A refusal may be longer than the reply maximum of its command: it is read
+// to its line end and checked whole, so it is taken once; the caller gets it
+// cut to the maximum, the last error reply as far as it holds.
+TEST_F(ProtocolTest, ARefusalLongerThanTheReplyIsReadWholeAndNotSentAgain)
+{
+    const std::string message = "No more files in the instrument's memory";
+    sim_.Reply("A", "");
+    sim_.RefuseNext(message);
+    std::string reply;
+    EXPECT_EQ(link_.SendCommand("A", &reply, 10, 1), 0);
+    EXPECT_EQ(sim_.Commands(), std::vector<std::string>{"A"});
+    EXPECT_EQ(reply, ("\x07" + message).substr(0, 10));
+    EXPECT_EQ(link_.GetLastErrorReply(), "\x07" + message);
+
+    // Checked whole: a damaged one is asked for again.
+    sim_.ClearTranscript();
+    sim_.RefuseNext(message);
+    sim_.CorruptNext(1);
+    EXPECT_EQ(link_.SendCommand("A", &reply, 10, 1), 0);
+    EXPECT_EQ(sim_.Commands(), (std::vector<std::string>{"A", "A"}));
+    EXPECT_EQ(reply, "");
+
+    // A reply that is no refusal stays bounded by the maximum: cut, it fails.
+    sim_.ClearTranscript();
+    sim_.Reply("A", "0123456789ABCDEF");
+    EXPECT_EQ(link_.SendCommand("A", &reply, 10, 1), SlmLink::CHECKSUM_FAILURE);
+
+    BinaryTransferLink binary(&port_);
+    sim_.Reply("&I6", "");
+    sim_.ClearTranscript();
+    sim_.RefuseNext(message);
+    EXPECT_EQ(binary.SendCommand("&I6,ABC", &reply, 8, 1), 0);
+    EXPECT_EQ(sim_.Commands().size(), 1u);
+    EXPECT_EQ(binary.GetReplyText(), message);
+    EXPECT_EQ(reply, ("\x07" + message).substr(0, 8));
+}
+
 TEST_F(ProtocolTest, SyncSendsAtAtCrAndNeedsALine)
 {
     EXPECT_EQ(link_.Sync(), 0);

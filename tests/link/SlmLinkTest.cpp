@@ -99,6 +99,23 @@ TEST_F(SlmLinkTest, ApplicationCodesAndExpectedBytes)
     }
 }
 
+// The size the instrument announces is a count of bytes: anything but a
+// decimal number from 0 to 2,147,483,647 counts as no answer.
+TEST_F(SlmLinkTest, AnExpectedSizeOutOfRangeCountsAsNoAnswer)
+{
+    j57_.application = "LOG";  // adds 3328
+    const struct {
+        const char* reply;
+        long bytes;
+    } cases[] = {{"9223372036854775807", 3328}, {"2147483648", 3328}, {"-5", 3328},  {"abc", 3328},
+                 {"12abc", 3328},               {"", 3328},           {"2147483647", 2147483647L + 3328},
+                 {"0", 3328},                   {" 1000", 4328}};
+    for (const auto& c : cases) {
+        j57_.expectedSize = c.reply;
+        EXPECT_EQ(link_.GetExpectedBytes(), c.bytes) << c.reply;
+    }
+}
+
 TEST_F(SlmLinkTest, ClockReply)
 {
     const struct {
@@ -186,6 +203,11 @@ TEST_F(SlmLinkTest, DirectoryWalk)
     EXPECT_EQ(link_.ReadFileInfo(info), 0);
     EXPECT_EQ(info, "FILE TWO");
     EXPECT_EQ(sim_.Commands(), (Commands{"F1,6", "&F101", "A", "&F101"}));
+
+    // No step past the last file: the refusal is a failure, taken once.
+    sim_.ClearTranscript();
+    EXPECT_EQ(link_.NextFile(), SlmLink::NOT_AVAILABLE);
+    EXPECT_EQ(sim_.Commands(), Commands{"A"});
 }
 
 TEST_F(SlmLinkTest, RecallItem)
@@ -204,6 +226,20 @@ TEST_F(SlmLinkTest, RecallItem)
 
     j57_.files.clear();
     EXPECT_EQ(link_.RecallItem(0), SlmLink::NOT_AVAILABLE);
+}
+
+// A count above the files held lets an index pass that the instrument
+// cannot select: its refusal ends the recall, and the file current before
+// is not recalled in its place.
+TEST_F(SlmLinkTest, ARefusedSelectionIsAFailedRecall)
+{
+    j57_.files.resize(2);
+    j57_.countExtra = 1;
+    EXPECT_EQ(link_.RecallItem(1), 0);
+    sim_.ClearTranscript();
+    EXPECT_EQ(link_.RecallItem(2), SlmLink::NOT_AVAILABLE);
+    EXPECT_EQ(sim_.Commands(), (Commands{"R181", "F3,6"}));
+    EXPECT_EQ(link_.GetLastErrorReply(), "\x07No such file");
 }
 
 TEST_F(SlmLinkTest, RecallOfAnActiveMeasurementAsksToSaveIt)

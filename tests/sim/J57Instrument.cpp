@@ -69,7 +69,7 @@ J57Instrument::J57Instrument(J57Sim& sim) : sim_(sim)
     });
     sim.On("R181", [this](const std::string&) -> R {
         std::lock_guard lock(sim_.Mutex());
-        return std::to_string(files.size());
+        return std::to_string(static_cast<long>(files.size()) + countExtra);
     });
     sim.On("F", [this](const std::string& c) -> R {  // "F%d,6": select file n of the walk
         std::lock_guard lock(sim_.Mutex());

@@ -35,6 +35,10 @@ public:
     bool active = false;    // a measurement not yet stored in a file
     int busyPolls = 0;      // run-state replies that still say busy
     std::vector<StoredFile> files;
+    // "R181" counts this many files more than the instrument holds (a
+    // faulty count); its steps and selections past the real files are
+    // refused as they are for any missing file.
+    int countExtra = 0;
     int selected = 0;       // 1-based, 0 when none
     std::string bandwidth = "1/3";
     std::string param207 = "12.50";

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "QtPlatform.h"
 #include "Clock.h"
 #include "GFTiming.h"
 #include "PortResolver.h"
@@ -24,6 +25,8 @@ QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    // The values and the status carry the instrument's texts: plain text.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 }  // namespace
@@ -152,19 +155,19 @@ ConnectDialog::ConnectDialog(ConnectTarget* document, const std::string& serial,
 
 void ConnectDialog::SetSerialText(const std::string& text)
 {
-    serialValue_->setText(QString::fromLatin1(text.c_str()));
+    serialValue_->setText(platform::FromAnsi(text));
     serialLabel_->setText(text.empty() ? QString() : QString("Serial "));
 }
 
 void ConnectDialog::SetRevisionText(const std::string& text)
 {
-    revisionValue_->setText(QString::fromLatin1(text.c_str()));
+    revisionValue_->setText(platform::FromAnsi(text));
     revisionLabel_->setText(text.empty() ? QString() : QString("Revision "));
 }
 
 void ConnectDialog::SetModelText(const std::string& text)
 {
-    modelValue_->setText(QString::fromLatin1(text.c_str()));
+    modelValue_->setText(platform::FromAnsi(text));
     modelLabel_->setText(text.empty() ? QString() : QString("Model "));
 }
 

@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "QtPlatform.h"
 #include "Clock.h"
 #include "GFTiming.h"
 #include "SlmLink.h"
@@ -28,6 +29,8 @@ QLabel* Line(const char* name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
+    // The lines carry the measurement's texts and paths: plain text.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -107,13 +110,13 @@ DownloadProgressDialog::~DownloadProgressDialog()
         mainWindow_->setEnabled(true);
 }
 
-// The lines hold the program's texts and paths ("Creating ..."), UTF-8:
-// a folder shows as it is named.
-void DownloadProgressDialog::SetStatusText(const std::string& text) { status_->setText(QString::fromStdString(text)); }
+// The status and measurement lines hold the instrument's texts (its code
+// page); the byte-count line holds counts or the path being written (UTF-8).
+void DownloadProgressDialog::SetStatusText(const std::string& text) { status_->setText(platform::FromAnsi(text)); }
 
 void DownloadProgressDialog::SetMeasurementText(const std::string& text)
 {
-    measurement_->setText(QString::fromStdString(text));
+    measurement_->setText(platform::FromAnsi(text));
 }
 
 void DownloadProgressDialog::SetByteCountText(const std::string& text)

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "QtPlatform.h"
 #include "FirmwareFile.h"
 #include "Files.h"
 #include "Prompter.h"
@@ -65,6 +66,9 @@ FirmwareUpdateDialog::FirmwareUpdateDialog(QWidget* parent) : QDialog(parent)
     fileText_->setObjectName("fileText");
     statusText_ = new QLabel(this);
     statusText_->setObjectName("statusText");
+    // The file's texts and the instrument's answers: plain text.
+    fileText_->setTextFormat(Qt::PlainText);
+    statusText_->setTextFormat(Qt::PlainText);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("CAUTION!!!  Do not interrupt the update.", this));
     layout->addWidget(new QLabel("The J57 must have adequate AC or DC power", this));
@@ -264,7 +268,7 @@ void FirmwareUpdateDialog::reject()
 
 void FirmwareUpdateDialog::SetStatus(const std::string& text)
 {
-    statusText_->setText(QString::fromLatin1(text.c_str()));
+    statusText_->setText(platform::FromAnsi(text));
     statusText_->repaint();
 }
 

@@ -125,6 +125,9 @@ Answer QtPrompter::Message(const MessageBoxRequest& r)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(Caption(r.caption));
+    // Messages carry the instrument's refusals, names and paths (UTF-8, as
+    // the callers converted them): never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(r.text));
     switch (r.icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
