@@ -87,8 +87,9 @@ TEST_F(FrameTest, MenuEntriesShowTheirPromptInTheStatusBar)
             if (!toolBar->actions().contains(button))
                 continue;
             EXPECT_EQ(prompt, button->statusTip()) << item.text;
-            if (own && own->tooltip)
+            if (own && own->tooltip) {
                 EXPECT_EQ(button->toolTip(), own->tooltip) << item.text;
+            }
         }
     }
     EXPECT_GT(pointed, 0);
