@@ -81,8 +81,9 @@ TEST_F(FrameTest, MenuEntriesShowTheirPromptInTheStatusBar)
         for (const Known& k : known)
             if (k.id == item.id)
                 own = &k;
-        if (own)
+        if (own) {
             EXPECT_EQ(prompt, own->prompt) << item.text;
+        }
         for (QAction* button : f.Frame().ActionsOf(item.id)) {
             if (!toolBar->actions().contains(button))
                 continue;
