@@ -3,9 +3,24 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include "PageBitmaps.h"
+
+namespace {
+
+// A tip reads as its text, also when the text looks like markup (a folder
+// named like a tag): Qt would show such a tip as rich text, so it is
+// escaped into rich text that shows it literally.
+QString LiteralTip(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>";
+}
+
+}  // namespace
 
 bool BitmapStatic::Create(QWidget* parent, int id, int left, int top, int right, int bottom)
 {
@@ -95,7 +110,7 @@ bool CPageToolTip::AddWindowTool(QWidget* control, const QString& text)
 {
     if (!page_ || !control)
         return false;
-    control->setToolTip(text);
+    control->setToolTip(LiteralTip(text));
     return true;
 }
 
@@ -134,7 +149,7 @@ bool CPageToolTip::eventFilter(QObject* watched, QEvent* event)
         auto* help = static_cast<QHelpEvent*>(event);
         const QString text = RectToolText(window, help->pos());
         if (!text.isEmpty()) {
-            QToolTip::showText(help->globalPos(), text, window);
+            QToolTip::showText(help->globalPos(), LiteralTip(text), window);
             return true;
         }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QHelpEvent>
+#include <QTextDocument>
 #include <QRadioButton>
 #include <QLayout>
 #include <QToolTip>
@@ -52,6 +53,29 @@ struct ObaPage {
 };
 
 }  // namespace
+
+// The file line's tip shows the path as it is named, also a folder named
+// like markup: the tip is read as Qt reads a tip (rich text when the text
+// looks like markup), and what it shows is the path.
+TEST(SetupEditorObaPagesTest, TheFileTipShowsAFolderNamedLikeMarkupAsNamed)
+{
+    ObaPage<PropPageOba> p(ObaBlock());
+    const QString path = "/data/<h1>BIG<img src=\"x\">/plant.oba";
+    p.setup->SetFileName("plant.oba");
+    p.setup->SetPath(path.toStdString());
+    p.page.Load();
+    QLabel* fileName = Control<QLabel>(&p.page, "fileName");
+    const QPoint over = fileName->geometry().center();
+    QHelpEvent help(QEvent::ToolTip, over, p.page.mapToGlobal(over));
+    ASSERT_TRUE(QApplication::sendEvent(&p.page, &help));
+    QTextDocument shown;
+    if (Qt::mightBeRichText(QToolTip::text()))
+        shown.setHtml(QToolTip::text());
+    else
+        shown.setPlainText(QToolTip::text());
+    EXPECT_EQ(shown.toPlainText(), path);
+    QToolTip::hideText();
+}
 
 TEST(SetupEditorObaPagesTest, LoadShowsTheStoredSettings)
 {
