@@ -16,6 +16,8 @@ QLabel* MakeValue(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
+    // The instrument's and the setup file's texts: never markup.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

@@ -77,6 +77,17 @@ TEST(SetupEditorSystemPagesTest, SetShowsTheSystemPagesInOrder)
     EXPECT_EQ(sys.s.Tabs(), (std::vector<std::string>{"Title", "Calib", "Power", "Date/Time", "Controls", "Modem"}));
 }
 
+// The identity the instrument or the setup file gives is shown as plain
+// text: a serial number that looks like markup reads as it is.
+TEST(SetupEditorSystemPagesTest, TitlePageShowsTheIdentityAsPlainText)
+{
+    SystemSheet sys(SysBlock().Text(SystemSetupFields::kSerialNumber, 5, "<b>12"));
+    SetupPage* page = sys.Open(Id::System);
+    EXPECT_EQ(Control<QLabel>(page, "serialNumber")->text(), "<b>12");
+    for (const char* name : {"model", "serialNumber", "revision", "instrumentType", "activeSetup"})
+        EXPECT_EQ(Control<QLabel>(page, name)->textFormat(), Qt::PlainText) << name;
+}
+
 TEST(SetupEditorSystemPagesTest, TitlePageShowsIdentityAndStoresLabels)
 {
     SystemSheet sys(SysBlock()
