@@ -1,0 +1,523 @@
+// The contract between the translation library and the data model: a small
+// download file holding records of each output kind goes through the real
+// library, and every field is read back by the data model's names. Each
+// fixture writes distinct values, so a field that the library writes at
+// another place than the data model reads, on either side, reads another
+// value and fails here. The expected values are the ones the fixture wrote,
+// in the file's own encodings (a Fix88 of 61.25 reads 61.25).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ctime>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "DownloadFileBuilder.h"
+#include "KeptRecordFields.h"
+#include "MeasurementSetupFields.h"
+#include "RecordView.h"
+#include "SetupBlock.h"
+#include "StreamedRecordFields.h"
+#include "SystemSetupFields.h"
+#include "tessdec/TessdecTestSupport.h"
+
+namespace {
+
+namespace M = MeasurementSetupFields;
+namespace Sys = SystemSetupFields;
+
+// How a field is read through RecordView.
+enum class Read { U8, U16, I16, U32, I32, F32 };
+
+struct Field {
+    const char* name;
+    size_t at;
+    Read read;
+    double expected;
+};
+
+struct TextField {
+    const char* name;
+    size_t at;
+    size_t length;
+    std::string expected;
+};
+
+// The name of a field as the data model spells it.
+#define FIELD(ns, name, read, value) Field{#ns "::" #name, ns::name, Read::read, static_cast<double>(value)}
+#define TEXT(ns, name, length, value) TextField{#ns "::" #name, ns::name, length, value}
+
+double ReadField(const RecordView& r, const Field& f)
+{
+    switch (f.read) {
+    case Read::U8: return r.U8(f.at);
+    case Read::U16: return r.U16(f.at);
+    case Read::I16: return r.I16(f.at);
+    case Read::U32: return r.U32(f.at);
+    case Read::I32: return r.I32(f.at);
+    case Read::F32: return r.F32(f.at);
+    }
+    return 0;
+}
+
+void ExpectFields(const RecordView& r, std::initializer_list<Field> fields)
+{
+    ASSERT_FALSE(r.IsEmpty());
+    for (const Field& f : fields) {
+        if (f.read == Read::F32)
+            EXPECT_FLOAT_EQ(r.F32(f.at), static_cast<float>(f.expected)) << f.name << " (kind " << r.Kind() << ")";
+        else
+            EXPECT_EQ(ReadField(r, f), f.expected) << f.name << " (kind " << r.Kind() << ")";
+    }
+}
+
+void ExpectTexts(const RecordView& r, std::initializer_list<TextField> fields)
+{
+    ASSERT_FALSE(r.IsEmpty());
+    for (const TextField& f : fields)
+        EXPECT_EQ(r.Text(f.at, f.length), f.expected) << f.name << " (kind " << r.Kind() << ")";
+}
+
+// Seconds of a local date and time, as the instrument stamps its records.
+double LocalSeconds(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    tm.tm_isdst = -1;
+    return static_cast<double>(std::mktime(&tm));
+}
+
+// A fixed-point 8.8 value at pos of a block (whole byte, then 1/256).
+void SetFix88(fixtures::BodyBuilder& b, size_t pos, double v)
+{
+    const long scaled = std::lround(v * 256.0);
+    b.Set(pos, static_cast<unsigned>(scaled >> 8)).Set(pos + 1, static_cast<unsigned>(scaled));
+}
+
+// A block whose every byte differs from its neighbours: byte i holds 7i + 13
+// (mod 256; an odd step reaches each value once in 256 bytes).
+fixtures::BodyBuilder DistinctBlock(size_t size)
+{
+    fixtures::BodyBuilder b;
+    for (size_t i = 0; i < size; ++i) b.U8(static_cast<unsigned>(7 * i + 13));
+    return b;
+}
+
+uint8_t ByteAt(const fixtures::BodyBuilder& b, size_t pos)
+{
+    return static_cast<uint8_t>(b.Bytes().at(pos));
+}
+
+// The translated records of a file, looked up by kind.
+class Translation {
+public:
+    Translation(const fixtures::TempFolder& folder, const std::string& bytes)
+        : m_steps(tessdec_test::Walk(folder.Write("contract.slmdl", bytes)))
+    {
+    }
+    // The first record of that kind; empty when the file gave none.
+    RecordView First(int kind) const
+    {
+        for (const tessdec_test::WalkStep& s : m_steps)
+            if (s.status >= 0 && tessdec_test::U16At(s.record, 0) == kind)
+                return RecordView(s.record.data(), s.record.size());
+        ADD_FAILURE() << "no record of kind " << kind;
+        return {};
+    }
+
+private:
+    std::vector<tessdec_test::WalkStep> m_steps;
+};
+
+constexpr int kModel = 57;
+constexpr int kSite = 12;
+const char* const kFirmware = "3.700";  // with the wind direction units of the setups
+
+fixtures::DownloadFileBuilder Head(const std::string& modeLine)
+{
+    fixtures::HeaderSpec h;
+    h.model = kModel;
+    h.firmware = kFirmware;
+    h.modeLine = modeLine;
+    fixtures::DownloadFileBuilder f;
+    f.AtLines("Quarry north", "First note", "Second note").Header(h);
+    return f.Q(157, std::to_string(kSite));
+}
+
+std::string Tail(fixtures::DownloadFileBuilder& f)
+{
+    return f.J57Trailer("09Mar2003", "14:05:30", "0.0").End().Bytes();
+}
+
+// --- the setup blocks ----------------------------------------------------------
+
+constexpr unsigned kModeSsa = 0, kModeLog = 2;
+
+// A measurement setup block of a mode with distinct bytes, its name and
+// title, its timer texts and the values kept in two bytes, and the switches
+// that put Ln levels, histograms and wind values into the records after it.
+fixtures::BodyBuilder MeasurementBlock(unsigned mode)
+{
+    fixtures::BodyBuilder b = DistinctBlock(SetupBlock::kMeasurementSize);
+    b.SetText(SetupBlock::kName, "CONTRACT", SetupBlock::kNameLength);
+    b.SetText(SetupBlock::kTitle, "Contract of the field names", SetupBlock::kTitleLength);
+    b.Set(SetupBlock::kMode, mode);
+    b.Set(M::kModeFlags, 0);
+    b.Set(M::kIntervalFlags, 0x41);  // Ln levels and a histogram with each interval
+    b.Set(M::kStoreFlags, 0x20);     // a histogram with each day and exceedance
+    b.Set(M::kExceedanceFlags, 0x80);
+    b.Set(M::kWindFlags, 0x40);      // wind measured
+    // Timer dates (day, month, year in BCD) and times (hour, minute).
+    const unsigned timer[] = {0x24, 0x12, 0x09, 0x31, 0x01, 0x10, 0x07, 0x30, 0x18, 0x45, 0x08, 0x15, 0x19, 0x05};
+    for (size_t i = 0; i < std::size(timer); ++i) b.Set(57 + i, timer[i]);
+    b.Set(100, 1).Set(101, 15).Set(102, 30);  // the interval period, in binary
+    const double percentiles[] = {1.5, 10.25, 50, 90.75, 95.5, 99.25};
+    for (size_t i = 0; i < 6; ++i) SetFix88(b, M::kLn1 + 2 * i, percentiles[i]);
+    SetFix88(b, M::kSplExceedanceLevel1, 85.5);
+    b.Set(M::kWindScale, 2).Set(M::kWindScale + 1, 0x80).Set(M::kWindScale + 2, 0);
+    b.SetText(M::kWindUnits, "km/h", M::kWindUnitsLength);
+    b.Set(M::kWindyThreshold, 0x01).Set(M::kWindyThreshold + 1, 0x2C);          // 300
+    b.Set(M::kWindExceedanceLevel, 0x00).Set(M::kWindExceedanceLevel + 1, 0x5A);  // 90
+    b.Set(M::kSpectra, 1);     // the second set of spectra with each SSA interval
+    b.Set(M::kSpectralLn, 2);  // spectral Ln levels with each SSA interval
+    return b;
+}
+
+const float kPercentiles[] = {1.5f, 10.25f, 50.0f, 90.75f, 95.5f, 99.25f};
+constexpr double kWindScale = 2 + 0x8000 / 65535.0;
+
+// The system settings block with distinct bytes and its texts and 8.8 values.
+fixtures::BodyBuilder SystemBlock()
+{
+    fixtures::BodyBuilder b = DistinctBlock(SetupBlock::kSystemSize);
+    b.SetText(Sys::kSerialNumber, "B7788", Sys::kSerialNumberLength);
+    b.SetText(Sys::kInstrumentName, "North gate meter", Sys::kTextLength);
+    b.SetText(Sys::kDescription1, "Quarry boundary", Sys::kTextLength);
+    b.SetText(Sys::kDescription2, "Second description", Sys::kTextLength);
+    b.SetText(Sys::kTelephone, "0049301234567", Sys::kTextLength);
+    b.SetText(Sys::kModemInit, "ATZ&F", Sys::kTextLength);
+    b.Set(Sys::kMonitorNumber, kSite);  // the site number of the records after it
+    SetFix88(b, Sys::kCalibratorLevel, 93.75);
+    b.SetText(Sys::kCalibratorSerial, "CAL12345", Sys::kCalibratorSerialLength);
+    b.Set(Sys::kAutoCalHour, 0x06).Set(Sys::kAutoCalMinute, 0x30);
+    SetFix88(b, Sys::kEuScale, -3.5);
+    b.SetText(Sys::kEuLabel, "mbar", Sys::kEuLabelLength);
+    return b;
+}
+
+fixtures::BodyBuilder& Stamp(fixtures::BodyBuilder& b, int day, int hour, int minute, int second)
+{
+    return b.BcdDate(day, 3, 3).BcdTime(hour, minute, second);
+}
+
+// A histogram of 128 three-byte bins, two of them filled.
+fixtures::BodyBuilder& Bins(fixtures::BodyBuilder& b, size_t bytes)
+{
+    const size_t start = b.Size();
+    b.U24(0x010203).Zeros(4 * 3).U24(0x000A0B);
+    return b.PadTo(start + bytes);
+}
+
+void ExpectBins(const RecordView& r, size_t presentAt, const char* name)
+{
+    BinCounts bins;
+    bins.Read(r, presentAt);
+    EXPECT_TRUE(bins.IsPresent()) << name;
+    EXPECT_EQ(bins.Get(0), 0x010203u) << name;
+    EXPECT_EQ(bins.Get(1), 0u) << name;
+    EXPECT_EQ(bins.Get(5), 0x000A0Bu) << name;
+}
+
+class RecordContract : public ::testing::Test {
+protected:
+    fixtures::TempFolder folder;
+};
+
+}  // namespace
+
+TEST_F(RecordContract, FileHeaderBlock)
+{
+    fixtures::DownloadFileBuilder f = Head("LOG");
+    const std::string path = folder.Write("header.slmdl", Tail(f));
+    tessdec_test::Buffers b;
+    std::vector<uint8_t> block(TESSDEC_HEADER_BLOCK_SIZE, 0);
+    ASSERT_EQ(CV_ReadFileHeader(path.c_str(), b.work.data(), block.data()), 0);
+    const RecordView header(block.data(), block.size());
+    ExpectTexts(header, {TEXT(FileHeaderFields, kFirmwareLine, FileHeaderFields::kFirmwareLength, kFirmware),
+                         TEXT(FileHeaderFields, kLocation, FileHeaderFields::kNoteLength, "Quarry north"),
+                         TEXT(FileHeaderFields, kNote1, FileHeaderFields::kNoteLength, "First note"),
+                         TEXT(FileHeaderFields, kNote2, FileHeaderFields::kNoteLength, "Second note")});
+}
+
+// A LOG file: its settings, system and calibration records, and one record
+// of each kind the measurement streams.
+TEST_F(RecordContract, LogFile)
+{
+    const fixtures::BodyBuilder m = MeasurementBlock(kModeLog);
+    const fixtures::BodyBuilder s = SystemBlock();
+    fixtures::DownloadFileBuilder f = Head("LOG");
+    f.Record('M', m).Record('S', s);
+
+    fixtures::BodyBuilder cal;
+    cal.U8(0x11).U8(0x22).U8(0).Fix88(-1.25).Fix88(0.5).Fix88(22.75);
+    Stamp(cal, 9, 13, 0, 0);
+    Stamp(cal, 9, 13, 30, 0);
+    cal.Fix88(93.75).Fix88(94.5).Fix88(95.25);
+    f.Record('C', cal.PadTo(65));
+
+    // An exceedance: start, duration 42.25 s, Leq, SEL, Max, Peak and a
+    // further level, the Peak exceedances and overloads, the pre-trigger
+    // share, the wind maximum and its direction, and the 16-byte block.
+    fixtures::BodyBuilder ex;
+    Stamp(ex, 10, 9, 10, 20).U16(0).U8(0).U8(42).U8(64);
+    ex.Fix88(75.5).Fix88(92.25).Fix88(84.75).Fix88(118.5).Fix88(66.25);
+    ex.U8(9).U8(2).Fix88(12.5).U16(333).U8(96);
+    for (unsigned i = 0; i < 16; ++i) ex.U8(0x30 + i);
+    f.Record(1, ex);
+
+    // An interval: start, duration 900.5 s, Leq, SEL, Min, Max, Peak-2 and
+    // Peak-1, the SPL, Peak-2 and Peak-1 exceedances and the overloads, the
+    // six Ln levels and their percentages, the wind and the histogram.
+    fixtures::BodyBuilder iv;
+    Stamp(iv, 10, 8, 0, 0).U16(0).U8(15).U8(0).U8(128);
+    iv.Fix88(61.25).Fix88(90.5).Fix88(45.75).Fix88(72.5).Fix88(101.25).Fix88(110.75);
+    iv.U8(3).U8(4).U8(5).U8(6);
+    const double ln[] = {70.25, 65.5, 60.75, 55.25, 50.5, 48.75};
+    for (double v : ln) iv.Fix88(v);
+    for (float p : kPercentiles) iv.Fix88(p);
+    iv.U16(123).U16(456).U8(64);
+    Bins(iv, 384);
+    f.Record(2, iv);
+
+    // A day: Leq, Ldn, CNEL, 24 hourly levels (none), Lmin, Lmax, Peak,
+    // unweighted Peak, duration 24 h, two more sets of hourly levels, the
+    // wind and the histogram.
+    fixtures::BodyBuilder day;
+    day.U8(0).BcdDate(10, 3, 3).Fix88(58.5).Fix88(62.25).Fix88(63.75).Zeros(48);
+    day.Fix88(40.5).Fix88(88.25).Fix88(112.5).Fix88(118.75).U16(24).U8(0).U8(0).U8(0).Zeros(96);
+    day.U16(210).U16(987).U8(17).BcdTime(13, 45, 30).U16(192).U8(7);
+    const unsigned directions[8] = {10, 20, 30, 5, 6, 11, 15, 3};
+    for (unsigned d : directions) day.U8(d);
+    Bins(day, 440);
+    f.Record(3, day);
+
+    // A run start (event 0x40, cause 3), run/stop number 7, time-history
+    // record 261.
+    fixtures::BodyBuilder run;
+    run.U8(0);
+    Stamp(run, 10, 7, 59, 0).U8(0x43).U16(7).U24(261);
+    f.Record(4, run);
+
+    // A calibration check of 114.25 dB, state bit 0x20 and status 5.
+    fixtures::BodyBuilder check;
+    check.U8(0);
+    Stamp(check, 10, 7, 55, 0).Fix88(114.25).U8(0x25);
+    f.Record(5, check);
+
+    const Translation t(folder, Tail(f));
+
+    const RecordView setup = t.First(53);
+    ExpectTexts(setup, {TEXT(SetupRecordFields, kName, SetupRecordFields::kNameLength, "CONTRACT"),
+                        TEXT(SetupRecordFields, kDescription, SetupRecordFields::kDescriptionLength,
+                             "Contract of the field names")});
+    const auto mb = [&](size_t pos) { return ByteAt(m, pos); };
+    ExpectFields(setup, {
+        FIELD(LogSetupFields, kDetector, U16, mb(M::kDetector)),
+        FIELD(LogSetupFields, kFreqWeighting, U16, mb(M::kFreqWeighting)),
+        FIELD(LogSetupFields, kPeak1Weighting, U16, mb(M::kPeak1Weighting)),
+        FIELD(LogSetupFields, kWindScale, F32, kWindScale),
+        FIELD(LogSetupFields, kOtherLevel, U16, mb(M::kOtherLevel)),
+        FIELD(LogSetupFields, kLnStartLevel, U16, mb(M::kLnStartLevel)),
+        FIELD(LogSetupFields, kDirectionUnits, U8, mb(M::kDirectionUnits)),
+        FIELD(LogSetupFields, kExceedanceFlags, U16, mb(M::kExceedanceFlags)),
+        FIELD(LogSetupFields, kOptionFlags, U16, mb(M::kWindFlags)),
+        FIELD(LogSetupFields, kWindThreshold, I16, 300),
+        FIELD(LogSetupFields, kWindExceedanceLevel, U16, 90),
+        FIELD(LogSetupFields, kIntervalFlags, U16, mb(M::kIntervalFlags)),
+        FIELD(LogSetupFields, kHistoryFlags, U16, mb(M::kStoreFlags)),
+        FIELD(LogSetupFields, kTimerMode, U16, mb(56)),
+        FIELD(LogSetupFields, kCurrentExchangeRate, U16, mb(M::kExchangeRate)),
+        FIELD(LogSetupFields, kCurrentThreshold, U16, mb(M::kThreshold)),
+        FIELD(LogSetupFields, kCurrentCriterion, U16, mb(M::kCriterionLevel)),
+        FIELD(LogSetupFields, kOverallExchangeRate, U16, mb(M::kOverallExchangeRate)),
+        FIELD(LogSetupFields, kOverallThreshold, U16, mb(M::kOverallThreshold)),
+        FIELD(LogSetupFields, kOverallCriterion, U16, mb(M::kOverallCriterionLevel)),
+        FIELD(LogSetupFields, kCriterionTime, U16, mb(M::kCriterionTime)),
+        FIELD(LogSetupFields, kAcOutput, U16, mb(M::kAcOutput)),
+        FIELD(LogSetupFields, kRange, U16, mb(M::kRange)),
+        FIELD(LogSetupFields, kIntervalExchangeRate, U16, mb(M::kIntervalExchangeRate)),
+        FIELD(LogSetupFields, kIntervalThreshold, U16, mb(M::kIntervalThreshold)),
+        FIELD(LogSetupFields, kSplExceedance1, F32, 85.5),
+        FIELD(LogSetupFields, kPeak2Exceedance, U16, mb(M::kPeak2ExceedanceLevel)),
+        FIELD(LogSetupFields, kPeak1Exceedance, U16, mb(M::kPeak1ExceedanceLevel)),
+        FIELD(LogSetupFields, kHysteresis, U16, mb(M::kExceedanceHysteresis)),
+        FIELD(LogSetupFields, kHistoryPeriod, U16, mb(M::kTimeHistoryPeriod)),
+        FIELD(LogSetupFields, kHistoryUnit, U16, mb(M::kTimeHistoryPeriodUnit)),
+        FIELD(LogSetupFields, kPrintDataReport, U16, mb(M::kPrintDataReport)),
+        FIELD(LogSetupFields, kIntervalReport, U16, mb(M::kIntervalReportChoice)),
+        FIELD(LogSetupFields, kPrintSplHistogram, U16, mb(M::kPrintSplHistogram)),
+        FIELD(LogSetupFields, kPrintPeak2Histogram, U16, mb(M::kPrintPeak2Histogram)),
+        FIELD(LogSetupFields, kPrintPeak1Histogram, U16, mb(M::kPrintPeak1Histogram)),
+        FIELD(LogSetupFields, kPrintTimeHistory, U16, mb(M::kPrintTimeHistory)),
+        FIELD(LogSetupFields, kSplExceedance2, U16, mb(M::kSplExceedanceLevel2)),
+    });
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_FLOAT_EQ(setup.F32(LogSetupFields::kLnPercentiles + 4 * i), kPercentiles[i]) << "kLnPercentiles " << i;
+    ExpectTexts(setup, {
+        TEXT(LogSetupFields, kWindUnits, LogSetupFields::kWindUnitsLength, "km/h"),
+        TEXT(LogSetupFields, kStartDate, SetupRecordFields::kDateLength, "09/12/24"),
+        TEXT(LogSetupFields, kStopDate, SetupRecordFields::kDateLength, "10/01/31"),
+        TEXT(LogSetupFields, kStartTime1, SetupRecordFields::kTimeLength, "07:30"),
+        TEXT(LogSetupFields, kStopTime1, SetupRecordFields::kTimeLength, "18:45"),
+        TEXT(LogSetupFields, kStartTime2, SetupRecordFields::kTimeLength, "08:15"),
+        TEXT(LogSetupFields, kStopTime2, SetupRecordFields::kTimeLength, "19:05"),
+        TEXT(LogSetupFields, kIntervalPeriod, SetupRecordFields::kPeriodLength, "01:15:30"),
+    });
+    const ThColumnFlags th = ThColumnFlags::Read(setup, LogSetupFields::kThFlags);
+    EXPECT_EQ(th.a1, mb(M::kThLevelA));
+    EXPECT_EQ(th.a2, mb(M::kThLiveA));
+    EXPECT_EQ(th.c1, mb(M::kThLevelC));
+    EXPECT_EQ(th.c2, mb(M::kThLiveC));
+    EXPECT_EQ(th.f1, mb(M::kThLevelF));
+    EXPECT_EQ(th.f2, mb(M::kThLiveF));
+
+    const RecordView system = t.First(54);
+    const auto sb = [&](size_t pos) { return ByteAt(s, pos); };
+    ExpectFields(system, {
+        FIELD(SystemFields, kModel, U16, kModel),
+        FIELD(SystemFields, kFlags, U8, sb(Sys::kFlags)),
+        FIELD(SystemFields, kLogicOutput, U8, sb(Sys::kLogicOutput)),
+        FIELD(SystemFields, kLogicOutputTime, U16, sb(Sys::kLogicOutputTime)),
+        FIELD(SystemFields, kLogicInputMode, U8, sb(Sys::kLogicInputMode)),
+        FIELD(SystemFields, kDialOutFlags, U8, sb(Sys::kDialOutFlags)),
+        FIELD(SystemFields, kMonitorNumber, I16, kSite),
+        FIELD(SystemFields, kPowerOffMode, I16, sb(Sys::kPowerOffMode)),
+        FIELD(SystemFields, kAutoOffTime, U16, sb(Sys::kAutoOffTime)),
+        FIELD(SystemFields, kStandbyTime, U16, sb(Sys::kBlankLcdTime)),
+        FIELD(SystemFields, kBacklightOffTime, U16, sb(Sys::kBacklightTime)),
+        FIELD(SystemFields, kLcdContrast, U16, sb(Sys::kLcdContrast)),
+        FIELD(SystemFields, kCalibratorLevel, F32, 93.75),
+        FIELD(SystemFields, kTransducer, I16, sb(Sys::kTransducer)),
+        FIELD(SystemFields, kAutoCalibration, I16, sb(Sys::kAutoCalibration)),
+        FIELD(SystemFields, kEuScale, F32, -3.5),
+    });
+    ExpectTexts(system, {
+        TEXT(SystemFields, kSerial, SystemFields::kSerialLength, "B7788"),
+        TEXT(SystemFields, kName, SystemFields::kNameLength, "North gate meter"),
+        TEXT(SystemFields, kDescription1, SystemFields::kDescription1Length, "Quarry boundary"),
+        TEXT(SystemFields, kDescription2, SystemFields::kDescription2Length, "Second description"),
+        TEXT(SystemFields, kTelephone, SystemFields::kTelephoneLength, "0049301234567"),
+        TEXT(SystemFields, kModemInit, SystemFields::kModemInitLength, "ATZ&F"),
+        TEXT(SystemFields, kCalibratorSerial, SystemFields::kCalibratorSerialLength, "CAL12345"),
+        TEXT(SystemFields, kAutoCalibrationTime, SystemFields::kAutoCalibrationTimeLength, "06:30"),
+        TEXT(SystemFields, kEuLabel, SystemFields::kEuLabelLength, "mbar"),
+    });
+
+    ExpectFields(t.First(50), {
+        FIELD(CalibrationFields, kOffset, F32, -1.25),
+        FIELD(CalibrationFields, kNoiseFloor, F32, 22.75),
+        FIELD(CalibrationFields, kCalibrationTime, U32, LocalSeconds(2003, 3, 9, 13, 0, 0)),
+        FIELD(CalibrationFields, kCheckTime, U32, LocalSeconds(2003, 3, 9, 13, 30, 0)),
+        FIELD(CalibrationFields, kCheckLevel, F32, 93.75),
+    });
+
+    const RecordView exceedance = t.First(1);
+    ExpectFields(exceedance, {
+        FIELD(ExceedanceFields, kStartTime, U32, LocalSeconds(2003, 3, 10, 9, 10, 20)),
+        FIELD(ExceedanceFields, kDuration, F32, 42.25),
+        FIELD(ExceedanceFields, kFlags, U16, 0x08 | 0x800),  // the wind layout and the block
+        FIELD(ExceedanceFields, kLeq, F32, 75.5),
+        FIELD(ExceedanceFields, kSel, F32, 92.25),
+        FIELD(ExceedanceFields, kMax, F32, 84.75),
+        FIELD(ExceedanceFields, kPeak, F32, 118.5),
+        FIELD(ExceedanceFields, kExtraLevel, F32, 66.25),
+        FIELD(ExceedanceFields, kPeakExceedances, U8, 9),
+        FIELD(ExceedanceFields, kOverloads, U16, 2),
+        FIELD(ExceedanceFields, kExtraValue, F32, 12.5),
+        FIELD(ExceedanceFields, kWindMax, F32, 333),
+        FIELD(ExceedanceFields, kMaxWindDirection, U16, 96),
+        FIELD(ExceedanceFields, kRecordNumber, U32, 1),
+    });
+    for (size_t i = 0; i < ExceedanceFields::kBlockLength; ++i)
+        EXPECT_EQ(exceedance.U8(ExceedanceFields::kBlock + i), 0x30 + i) << "ExceedanceFields::kBlock " << i;
+
+    const RecordView interval = t.First(2);
+    ExpectFields(interval, {
+        FIELD(LogIntervalFields, kSite, U16, kSite),
+        FIELD(LogIntervalFields, kTime, U32, LocalSeconds(2003, 3, 10, 8, 0, 0)),
+        FIELD(LogIntervalFields, kDuration, F32, 900.5),
+        FIELD(LogIntervalFields, kFlags, U16, 0x200 | 0x100 | 0x08),  // Ln levels, histogram, wind
+        FIELD(LogIntervalFields, kLeq, F32, 61.25),
+        FIELD(LogIntervalFields, kMax, F32, 72.5),
+        FIELD(LogIntervalFields, kMin, F32, 45.75),
+        FIELD(LogIntervalFields, kModel, U16, kModel),
+        FIELD(LogIntervalFields, kOverloads, U16, 6),
+        FIELD(LogIntervalFields, kPeak2, F32, 101.25),
+        FIELD(LogIntervalFields, kPeak2Exceedances, U16, 4),
+        FIELD(LogIntervalFields, kSplExceedances, U16, 3),
+        FIELD(LogIntervalFields, kRecordNumber, U32, 1),
+        FIELD(LogIntervalFields, kSel, F32, 90.5),
+        FIELD(LogIntervalFields, kPeak1, F32, 110.75),
+        FIELD(LogIntervalFields, kPeak1Exceedances, I16, 5),
+        FIELD(LogIntervalFields, kWindAverage, F32, 123),
+        FIELD(LogIntervalFields, kMaxWindDirection, I16, 64),
+        FIELD(LogIntervalFields, kWindMax, F32, 456),
+    });
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_FLOAT_EQ(interval.F32(LogIntervalFields::kLnLevels + 4 * i), static_cast<float>(ln[i]))
+            << "LogIntervalFields::kLnLevels " << i;
+    ExpectBins(interval, LogIntervalFields::kHistogram, "LogIntervalFields::kHistogram");
+
+    const RecordView daily = t.First(3);
+    ExpectFields(daily, {
+        FIELD(DailyFields, kStartTime, U32, LocalSeconds(2003, 3, 10, 0, 0, 0)),
+        FIELD(DailyFields, kCnel, F32, 63.75),
+        FIELD(DailyFields, kFlags, U16, 0x100 | 0x08),  // histogram, wind
+        FIELD(DailyFields, kLeq, F32, 58.5),
+        FIELD(DailyFields, kLdn, F32, 62.25),
+        FIELD(DailyFields, kLmax, F32, 88.25),
+        FIELD(DailyFields, kLmin, F32, 40.5),
+        FIELD(DailyFields, kModel, U16, kModel),
+        FIELD(DailyFields, kPeak, F32, 112.5),
+        FIELD(DailyFields, kRecordNumber, U32, 1),
+        FIELD(DailyFields, kDuration, F32, 24 * 3600),
+        FIELD(DailyFields, kUwPeak, F32, 118.75),
+        FIELD(DailyFields, kWindAverage, F32, 210),
+        FIELD(DailyFields, kMaxWindDirection, I16, 192),
+        FIELD(DailyFields, kWindAbove, I16, 17),
+        FIELD(DailyFields, kWindMax, F32, 987),
+        FIELD(DailyFields, kMaxWindTime, U32, 13 * 3600 + 45 * 60 + 30),
+        FIELD(DailyFields, kWindExceedances, I16, 7),
+    });
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(daily.I16(DailyFields::kWindDirections + 2 * i), static_cast<int>(directions[i]))
+            << "DailyFields::kWindDirections " << i;
+    ExpectBins(daily, DailyFields::kHistogram, "DailyFields::kHistogram");
+
+    ExpectFields(t.First(4), {
+        FIELD(RunStopFields, kSite, U16, kSite),
+        FIELD(RunStopFields, kTime, U32, LocalSeconds(2003, 3, 10, 7, 59, 0)),
+        FIELD(RunStopFields, kCause, I16, 3),
+        FIELD(RunStopFields, kThRecordNumber, U32, 261),
+        FIELD(RunStopFields, kModel, U16, kModel),
+        FIELD(RunStopFields, kRunStopNumber, I16, 7),
+        FIELD(RunStopFields, kRecordNumber, U32, 1),
+        FIELD(RunStopFields, kState, I16, 0x40),
+    });
+
+    ExpectFields(t.First(5), {
+        FIELD(CalRecordFields, kTime, U32, LocalSeconds(2003, 3, 10, 7, 55, 0)),
+        FIELD(CalRecordFields, kOffset, F32, 0.0),  // the file's level offset
+        FIELD(CalRecordFields, kLevel, F32, 114.25),
+        FIELD(CalRecordFields, kMode, I16, 0x20),
+        FIELD(CalRecordFields, kModel, U16, kModel),
+        FIELD(CalRecordFields, kRecordNumber, U32, 1),
+        FIELD(CalRecordFields, kStatus, I16, 5),
+    });
+}
