@@ -521,3 +521,136 @@ TEST_F(RecordContract, LogFile)
         FIELD(CalRecordFields, kStatus, I16, 5),
     });
 }
+
+// An SSA file: its settings record and one interval with every optional part.
+TEST_F(RecordContract, SsaFile)
+{
+    fixtures::BodyBuilder m = MeasurementBlock(kModeSsa);
+    m.Set(M::kModeFlags, 0x0C);  // one-third octaves, RTA detector Fast
+    fixtures::DownloadFileBuilder f = Head("SSA");
+    f.Record('M', m).Record('S', SystemBlock());
+
+    // Start, duration 600.25 s, Leq, SEL, Min, Max, Peak and unweighted
+    // Peak, the RMS, Peak and unweighted Peak exceedances and the overloads,
+    // the Ln levels and their percentages, the wind, the histogram, two
+    // spectra of 33 bands and six rows of spectral Ln levels, the sixth row
+    // first.
+    fixtures::BodyBuilder iv;
+    Stamp(iv, 11, 6, 30, 0).U16(0).U8(10).U8(0).U8(64);
+    iv.Fix88(64.5).Fix88(92.75).Fix88(41.25).Fix88(79.5).Fix88(103.25).Fix88(108.5);
+    iv.U8(11).U8(12).U8(13).U8(14);
+    const double ln[] = {71.25, 66.5, 61.75, 56.25, 51.5, 49.75};
+    for (double v : ln) iv.Fix88(v);
+    for (float p : kPercentiles) iv.Fix88(p);
+    iv.U16(145).U16(678).U8(32);
+    Bins(iv, 384);
+    const auto band = [](int set, size_t i) { return 20.25 + 10 * set + static_cast<double>(i); };
+    for (int set = 0; set < 2; ++set)
+        for (size_t i = 0; i < 33; ++i) iv.Fix88(band(set, i));
+    const auto lnBand = [](size_t row, size_t i) { return 15.5 + 5 * static_cast<double>(row) + static_cast<double>(i); };
+    for (size_t row = 6; row-- > 0;)
+        for (size_t i = 0; i < 33; ++i) iv.Fix88(lnBand(row, i));
+    f.Record(2, iv);
+
+    const Translation t(folder, Tail(f));
+
+    const RecordView setup = t.First(51);
+    const auto mb = [&](size_t pos) { return ByteAt(m, pos); };
+    ExpectFields(setup, {
+        FIELD(SsaSetupFields, kModeFlags, U16, 0x0C),
+        FIELD(SsaSetupFields, kIntervalFlags, U16, mb(M::kIntervalFlags)),
+        FIELD(SsaSetupFields, kDetector, U16, mb(M::kDetector)),
+        FIELD(SsaSetupFields, kWeighting, U16, mb(M::kFreqWeighting)),
+        FIELD(SsaSetupFields, kPeak1Weighting, U16, mb(M::kPeak1Weighting)),
+        FIELD(SsaSetupFields, kIntervalSpectra, U16, mb(M::kSpectra)),
+        FIELD(SsaSetupFields, kOtherLevel, U16, mb(M::kOtherLevel)),
+        FIELD(SsaSetupFields, kLnStartLevel, U16, mb(M::kLnStartLevel)),
+        FIELD(SsaSetupFields, kSpectralLn, U16, mb(M::kSpectralLn)),
+        FIELD(SsaSetupFields, kWindScale, F32, kWindScale),
+        FIELD(SsaSetupFields, kDirectionUnits, U8, mb(M::kDirectionUnits)),
+        FIELD(SsaSetupFields, kOptionFlags, U16, mb(M::kWindFlags)),
+        FIELD(SsaSetupFields, kWindThreshold, I16, 300),
+        FIELD(SsaSetupFields, kWindExceedanceLevel, U16, 90),
+        FIELD(SsaSetupFields, kSplExceedance1, F32, 85.5),
+        FIELD(SsaSetupFields, kSplExceedance2, I16, mb(M::kSplExceedanceLevel2)),
+        FIELD(SsaSetupFields, kPeak2Exceedance, I16, mb(M::kPeak2ExceedanceLevel)),
+        FIELD(SsaSetupFields, kPeak1Exceedance, I16, mb(M::kPeak1ExceedanceLevel)),
+        FIELD(SsaSetupFields, kHysteresis, I16, mb(M::kExceedanceHysteresis)),
+        FIELD(SsaSetupFields, kFormatVersion, I16, mb(SetupBlock::kVersion)),
+        FIELD(SsaSetupFields, kTimerMode, U16, mb(56)),
+        FIELD(SsaSetupFields, kAcOutput, U16, mb(M::kAcOutput)),
+        FIELD(SsaSetupFields, kRtaWeighting, U16, mb(M::kRtaWeighting)),
+        FIELD(SsaSetupFields, kSecondDisplay, U16, mb(92)),
+        FIELD(SsaSetupFields, kGain, U16, mb(M::kGain)),
+        FIELD(SsaSetupFields, kIntervalExchangeRate, I16, mb(M::kIntervalExchangeRate)),
+        FIELD(SsaSetupFields, kIntervalThreshold, U16, mb(M::kIntervalThreshold)),
+        FIELD(SsaSetupFields, kLnFlags, U16, mb(M::kStoreFlags)),
+        FIELD(SsaSetupFields, kHistoryPeriod, U16, mb(M::kTimeHistoryPeriod)),
+        FIELD(SsaSetupFields, kHistoryUnit, U16, mb(M::kTimeHistoryPeriodUnit)),
+    });
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_FLOAT_EQ(setup.F32(SsaSetupFields::kLnPercentiles + 4 * i), kPercentiles[i]) << "kLnPercentiles " << i;
+    ExpectTexts(setup, {
+        TEXT(SetupRecordFields, kName, SetupRecordFields::kNameLength, "CONTRACT"),
+        TEXT(SsaSetupFields, kWindUnits, SsaSetupFields::kWindUnitsLength, "km/h"),
+        TEXT(SsaSetupFields, kStartDate, SetupRecordFields::kDateLength, "09/12/24"),
+        TEXT(SsaSetupFields, kStopDate, SetupRecordFields::kDateLength, "10/01/31"),
+        TEXT(SsaSetupFields, kStartTime1, SetupRecordFields::kTimeLength, "07:30"),
+        TEXT(SsaSetupFields, kStopTime1, SetupRecordFields::kTimeLength, "18:45"),
+        TEXT(SsaSetupFields, kStartTime2, SetupRecordFields::kTimeLength, "08:15"),
+        TEXT(SsaSetupFields, kStopTime2, SetupRecordFields::kTimeLength, "19:05"),
+        TEXT(SsaSetupFields, kIntervalPeriod, SetupRecordFields::kPeriodLength, "01:15:30"),
+    });
+    const ThColumnFlags th = ThColumnFlags::Read(setup, SsaSetupFields::kThFlags);
+    EXPECT_EQ(th.a1, mb(M::kThLevelA));
+    EXPECT_EQ(th.a2, mb(M::kThLiveA));
+    EXPECT_EQ(th.c1, mb(M::kThLevelC));
+    EXPECT_EQ(th.c2, mb(M::kThLiveC));
+    EXPECT_EQ(th.f1, mb(M::kThLevelF));
+    EXPECT_EQ(th.f2, mb(M::kThLiveF));
+
+    const RecordView interval = t.First(56);
+    ExpectFields(interval, {
+        FIELD(SsaIntervalFields, kStartTime, U32, LocalSeconds(2003, 3, 11, 6, 30, 0)),
+        FIELD(SsaIntervalFields, kDuration, F32, 600.25),
+        FIELD(SsaIntervalFields, kPresence, U16, 0x200 | 0x100 | 0x08),  // Ln levels, histogram, wind
+        FIELD(SsaIntervalFields, kLeq, F32, 64.5),
+        FIELD(SsaIntervalFields, kMax, F32, 79.5),
+        FIELD(SsaIntervalFields, kMin, F32, 41.25),
+        FIELD(SsaIntervalFields, kModel, U16, kModel),
+        FIELD(SsaIntervalFields, kOverloads, U16, 14),
+        FIELD(SsaIntervalFields, kPeak, F32, 103.25),
+        FIELD(SsaIntervalFields, kPeakExceedances, U16, 12),
+        FIELD(SsaIntervalFields, kRmsExceedances, U16, 11),
+        FIELD(SsaIntervalFields, kRecordNumber, U32, 1),
+        FIELD(SsaIntervalFields, kSel, F32, 92.75),
+        FIELD(SsaIntervalFields, kUwPeak, F32, 108.5),
+        FIELD(SsaIntervalFields, kUwPeakExceedances, U16, 13),
+        FIELD(SsaIntervalFields, kWindAverage, F32, 145),
+        FIELD(SsaIntervalFields, kMaxWindDirection, U8, 32),
+        FIELD(SsaIntervalFields, kWindMax, F32, 678),
+    });
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_FLOAT_EQ(interval.F32(SsaIntervalFields::kLnLevels + 4 * i), static_cast<float>(ln[i]))
+            << "SsaIntervalFields::kLnLevels " << i;
+    ExpectBins(interval, SsaIntervalFields::kHistogram, "SsaIntervalFields::kHistogram");
+    const size_t thirds[2] = {SsaIntervalFields::kThirds1, SsaIntervalFields::kThirds2};
+    const size_t octaves[2] = {SsaIntervalFields::kOctaves1, SsaIntervalFields::kOctaves2};
+    for (int set = 0; set < 2; ++set) {
+        for (size_t i = 0; i < 33; ++i)
+            EXPECT_FLOAT_EQ(interval.F32(thirds[set] + 4 * i), static_cast<float>(band(set, i)))
+                << "third-octave set " << set + 1 << " band " << i;
+        // Each octave sums the energy of its three third-octave bands.
+        for (size_t k = 0; k < 11; ++k) {
+            double energy = 0;
+            for (size_t j = 0; j < 3; ++j) energy += std::pow(10.0, band(set, 3 * k + j) / 10.0);
+            EXPECT_NEAR(interval.F32(octaves[set] + 4 * k), 10.0 * std::log10(energy), 1e-3)
+                << "octave set " << set + 1 << " band " << k;
+        }
+    }
+    for (size_t row = 0; row < 6; ++row)
+        for (size_t i = 0; i < 33; ++i)
+            EXPECT_FLOAT_EQ(interval.F32(SsaIntervalFields::kBandLn + 4 * (33 * row + i)),
+                            static_cast<float>(lnBand(row, i)))
+                << "SsaIntervalFields::kBandLn row " << row << " band " << i;
+}
