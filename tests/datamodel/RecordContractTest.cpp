@@ -189,6 +189,30 @@ fixtures::BodyBuilder MeasurementBlock(unsigned mode)
     return b;
 }
 
+// The timer and interval-period texts of the setup block MeasurementBlock
+// builds, in a settings record's fields of that namespace.
+#define TIMER_TEXTS(ns)                                                            \
+    TEXT(ns, kStartDate, SetupRecordFields::kDateLength, "09/12/24"),              \
+        TEXT(ns, kStopDate, SetupRecordFields::kDateLength, "10/01/31"),           \
+        TEXT(ns, kStartTime1, SetupRecordFields::kTimeLength, "07:30"),            \
+        TEXT(ns, kStopTime1, SetupRecordFields::kTimeLength, "18:45"),             \
+        TEXT(ns, kStartTime2, SetupRecordFields::kTimeLength, "08:15"),            \
+        TEXT(ns, kStopTime2, SetupRecordFields::kTimeLength, "19:05"),             \
+        TEXT(ns, kIntervalPeriod, SetupRecordFields::kPeriodLength, "01:15:30")
+
+// The time-history column flags of a settings record: the level and live
+// bytes of A, C and Flat of the setup block.
+void ExpectThFlags(const RecordView& setup, const ThColumnFlagOffsets& at, const fixtures::BodyBuilder& block)
+{
+    const ThColumnFlags th = ThColumnFlags::Read(setup, at);
+    EXPECT_EQ(th.a1, ByteAt(block, M::kThLevelA));
+    EXPECT_EQ(th.a2, ByteAt(block, M::kThLiveA));
+    EXPECT_EQ(th.c1, ByteAt(block, M::kThLevelC));
+    EXPECT_EQ(th.c2, ByteAt(block, M::kThLiveC));
+    EXPECT_EQ(th.f1, ByteAt(block, M::kThLevelF));
+    EXPECT_EQ(th.f2, ByteAt(block, M::kThLiveF));
+}
+
 const float kPercentiles[] = {1.5f, 10.25f, 50.0f, 90.75f, 95.5f, 99.25f};
 constexpr double kWindScale = 2 + 0x8000 / 65535.0;
 
@@ -371,21 +395,9 @@ TEST_F(RecordContract, LogFile)
         EXPECT_FLOAT_EQ(setup.F32(LogSetupFields::kLnPercentiles + 4 * i), kPercentiles[i]) << "kLnPercentiles " << i;
     ExpectTexts(setup, {
         TEXT(LogSetupFields, kWindUnits, LogSetupFields::kWindUnitsLength, "km/h"),
-        TEXT(LogSetupFields, kStartDate, SetupRecordFields::kDateLength, "09/12/24"),
-        TEXT(LogSetupFields, kStopDate, SetupRecordFields::kDateLength, "10/01/31"),
-        TEXT(LogSetupFields, kStartTime1, SetupRecordFields::kTimeLength, "07:30"),
-        TEXT(LogSetupFields, kStopTime1, SetupRecordFields::kTimeLength, "18:45"),
-        TEXT(LogSetupFields, kStartTime2, SetupRecordFields::kTimeLength, "08:15"),
-        TEXT(LogSetupFields, kStopTime2, SetupRecordFields::kTimeLength, "19:05"),
-        TEXT(LogSetupFields, kIntervalPeriod, SetupRecordFields::kPeriodLength, "01:15:30"),
+        TIMER_TEXTS(LogSetupFields),
     });
-    const ThColumnFlags th = ThColumnFlags::Read(setup, LogSetupFields::kThFlags);
-    EXPECT_EQ(th.a1, mb(M::kThLevelA));
-    EXPECT_EQ(th.a2, mb(M::kThLiveA));
-    EXPECT_EQ(th.c1, mb(M::kThLevelC));
-    EXPECT_EQ(th.c2, mb(M::kThLiveC));
-    EXPECT_EQ(th.f1, mb(M::kThLevelF));
-    EXPECT_EQ(th.f2, mb(M::kThLiveF));
+    ExpectThFlags(setup, LogSetupFields::kThFlags, m);
 
     const RecordView system = t.First(54);
     const auto sb = [&](size_t pos) { return ByteAt(s, pos); };
@@ -593,21 +605,9 @@ TEST_F(RecordContract, SsaFile)
     ExpectTexts(setup, {
         TEXT(SetupRecordFields, kName, SetupRecordFields::kNameLength, "CONTRACT"),
         TEXT(SsaSetupFields, kWindUnits, SsaSetupFields::kWindUnitsLength, "km/h"),
-        TEXT(SsaSetupFields, kStartDate, SetupRecordFields::kDateLength, "09/12/24"),
-        TEXT(SsaSetupFields, kStopDate, SetupRecordFields::kDateLength, "10/01/31"),
-        TEXT(SsaSetupFields, kStartTime1, SetupRecordFields::kTimeLength, "07:30"),
-        TEXT(SsaSetupFields, kStopTime1, SetupRecordFields::kTimeLength, "18:45"),
-        TEXT(SsaSetupFields, kStartTime2, SetupRecordFields::kTimeLength, "08:15"),
-        TEXT(SsaSetupFields, kStopTime2, SetupRecordFields::kTimeLength, "19:05"),
-        TEXT(SsaSetupFields, kIntervalPeriod, SetupRecordFields::kPeriodLength, "01:15:30"),
+        TIMER_TEXTS(SsaSetupFields),
     });
-    const ThColumnFlags th = ThColumnFlags::Read(setup, SsaSetupFields::kThFlags);
-    EXPECT_EQ(th.a1, mb(M::kThLevelA));
-    EXPECT_EQ(th.a2, mb(M::kThLiveA));
-    EXPECT_EQ(th.c1, mb(M::kThLevelC));
-    EXPECT_EQ(th.c2, mb(M::kThLiveC));
-    EXPECT_EQ(th.f1, mb(M::kThLevelF));
-    EXPECT_EQ(th.f2, mb(M::kThLiveF));
+    ExpectThFlags(setup, SsaSetupFields::kThFlags, m);
 
     const RecordView interval = t.First(56);
     ExpectFields(interval, {
