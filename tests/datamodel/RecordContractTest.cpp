@@ -157,7 +157,11 @@ std::string Tail(fixtures::DownloadFileBuilder& f)
 
 // --- the setup blocks ----------------------------------------------------------
 
-constexpr unsigned kModeSsa = 0, kModeLog = 2;
+constexpr unsigned kModeSsa = 0, kModeIsm = 1, kModeLog = 2, kModeFft = 5, kModeTal = 7;
+// Bytes of a block that only one mode gives a meaning: the ZU-Reru mode, and
+// the FFT's bandwidth, average count (two bytes) and window.
+constexpr size_t kTalModeByte = 189;
+constexpr size_t kFftBandwidthByte = 75, kFftAveragesByte = 76, kFftWindowByte = 78;
 
 // A measurement setup block of a mode with distinct bytes, its name and
 // title, its timer texts and the values kept in two bytes, and the switches
@@ -653,4 +657,157 @@ TEST_F(RecordContract, SsaFile)
             EXPECT_FLOAT_EQ(interval.F32(SsaIntervalFields::kBandLn + 4 * (33 * row + i)),
                             static_cast<float>(lnBand(row, i)))
                 << "SsaIntervalFields::kBandLn row " << row << " band " << i;
+}
+
+// An ISM file's settings record.
+TEST_F(RecordContract, IsmSettings)
+{
+    const fixtures::BodyBuilder m = MeasurementBlock(kModeIsm);
+    fixtures::DownloadFileBuilder f = Head("ISM");
+    f.Record('M', m);
+    const Translation t(folder, Tail(f));
+    const auto mb = [&](size_t pos) { return ByteAt(m, pos); };
+    ExpectFields(t.First(52), {
+        FIELD(IsmSetupFields, kExchangeRate, I16, mb(M::kExchangeRate)),
+        FIELD(IsmSetupFields, kThreshold, U16, mb(M::kThreshold)),
+        FIELD(IsmSetupFields, kDetector, U16, mb(M::kDetector)),
+        FIELD(IsmSetupFields, kWeighting, U16, mb(M::kFreqWeighting)),
+        FIELD(IsmSetupFields, kAcOutput, U16, mb(M::kAcOutput)),
+        FIELD(IsmSetupFields, kPeak1Weighting, U16, mb(M::kPeak1Weighting)),
+        FIELD(IsmSetupFields, kRange, U16, mb(M::kRange)),
+    });
+}
+
+// A ZU-Reru file: its settings record and one snapshot of each kind.
+TEST_F(RecordContract, TalFile)
+{
+    fixtures::BodyBuilder m = MeasurementBlock(kModeTal);
+    m.Set(M::kModeFlags, 0x44);              // Ln enabled, RTA detector Fast
+    m.Set(M::kRunTime, 2).Set(M::kRunTime + 1, 30).Set(M::kRunTime + 2, 0);  // in binary
+    m.Set(kTalModeByte, 2);                  // Tonal
+    fixtures::DownloadFileBuilder f = Head("TAL");
+    f.Record('M', m);
+
+    // Each snapshot: time, duration 300.5 s, a byte, and its part.
+    const auto head = [](int minute, unsigned part) {
+        fixtures::BodyBuilder b;
+        Stamp(b, 12, 10, minute, 0).U16(0).U8(5).U8(0).U8(128).U8(0).U8(part);
+        return b;
+    };
+    // The SPL and Lmax tables, the Leq of A, C and Flat, LAFTm5, the Leq of
+    // AI, the Ln percentages and levels.
+    // Levels with a fraction: a level of whole decibels reads as no value.
+    const auto level = [](double base, size_t i) { return base + 0.25 + 1.5 * static_cast<double>(i); };
+    fixtures::BodyBuilder slm = head(0, 0);
+    for (size_t i = 0; i < 9; ++i) slm.Fix88(level(50, i));
+    for (size_t i = 0; i < 9; ++i) slm.Fix88(level(70, i));
+    slm.Fix88(61.5).Fix88(63.25).Fix88(66.75).Fix88(68.5).Fix88(64.25);
+    for (float p : kPercentiles) slm.Fix88(p);
+    for (size_t i = 0; i < 6; ++i) slm.Fix88(level(40, i));
+    f.Record(2, slm);
+    fixtures::BodyBuilder rta = head(1, 1);
+    for (size_t i = 0; i < 33; ++i) rta.Fix88(level(20, i));
+    for (size_t i = 0; i < 33; ++i) rta.Fix88(level(25, i));
+    f.Record(2, rta);
+    // Tone frequency 1250 Hz, delta fc 160 Hz, tone and group levels.
+    fixtures::BodyBuilder tone = head(2, 2);
+    tone.U16(1250).U8(0).U16(160).U8(0).Fix88(58.25).Fix88(61.75);
+    f.Record(2, tone);
+
+    const Translation t(folder, Tail(f));
+    const auto mb = [&](size_t pos) { return ByteAt(m, pos); };
+    const RecordView setup = t.First(60);
+    ExpectFields(setup, {
+        FIELD(TalSetupFields, kLnEnableFlags, U16, 0x44),
+        FIELD(TalSetupFields, kRtaFlags, U8, 0x44),
+        FIELD(TalSetupFields, kHistoryFlags, U16, mb(M::kStoreFlags)),
+        FIELD(TalSetupFields, kSlmWeighting, U16, mb(M::kFreqWeighting)),
+        FIELD(TalSetupFields, kOtherLevel, U16, mb(M::kOtherLevel)),
+        FIELD(TalSetupFields, kLnStartLevel, I16, mb(M::kLnStartLevel)),
+        FIELD(TalSetupFields, kDetector, U16, mb(M::kDetector)),
+        FIELD(TalSetupFields, kGain, U16, mb(M::kGain)),
+        FIELD(TalSetupFields, kHistoryPeriod, U16, mb(M::kTimeHistoryPeriod)),
+        FIELD(TalSetupFields, kHistoryUnit, U16, mb(M::kTimeHistoryPeriodUnit)),
+        FIELD(TalSetupFields, kTonalAveraging, U8, mb(M::kAvgToneCount)),
+        FIELD(TalSetupFields, kMode, U8, 2),
+    });
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_FLOAT_EQ(setup.F32(TalSetupFields::kLnPercentiles + 4 * i), kPercentiles[i]) << "kLnPercentiles " << i;
+    ExpectTexts(setup, {
+        TEXT(TalSetupFields, kSlmRunTimer, TalSetupFields::kRunTimerLength, "02:30:00"),
+        TEXT(TalSetupFields, kRtaRunTimer, TalSetupFields::kRunTimerLength, "01:15:30"),
+    });
+    ExpectThFlags(setup, TalSetupFields::kThFlags, m);
+
+    const RecordView slmSnap = t.First(66);
+    ExpectFields(slmSnap, {
+        FIELD(SnapshotFields, kRecordNumber, U32, 1),
+        FIELD(SnapshotFields, kTime, U32, LocalSeconds(2003, 3, 12, 10, 0, 0)),
+        FIELD(SnapshotFields, kDuration, F32, 300.5),
+        FIELD(TalSlmSnapshotFields, kLaftm5, F32, 68.5),
+    });
+    const float leq[4] = {61.5f, 63.25f, 66.75f, 64.25f};  // A, C, Flat, AI
+    for (size_t i = 0; i < 9; ++i) {
+        EXPECT_FLOAT_EQ(slmSnap.F32(TalSlmSnapshotFields::kSplTable + 4 * i), level(50, i)) << "kSplTable " << i;
+        EXPECT_FLOAT_EQ(slmSnap.F32(TalSlmSnapshotFields::kLmaxTable + 4 * i), level(70, i)) << "kLmaxTable " << i;
+    }
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(slmSnap.F32(TalSlmSnapshotFields::kLeqTable + 4 * i), leq[i]) << "kLeqTable " << i;
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_FLOAT_EQ(slmSnap.F32(TalSlmSnapshotFields::kLnPercentiles + 4 * i), kPercentiles[i]) << i;
+        EXPECT_FLOAT_EQ(slmSnap.F32(TalSlmSnapshotFields::kLnLevels + 4 * i), level(40, i)) << "kLnLevels " << i;
+    }
+
+    const RecordView rtaSnap = t.First(67);
+    ExpectFields(rtaSnap, {
+        FIELD(SnapshotFields, kTime, U32, LocalSeconds(2003, 3, 12, 10, 1, 0)),
+        FIELD(SnapshotFields, kDuration, F32, 300.5),
+    });
+    for (size_t i = 0; i < 33; ++i) {
+        EXPECT_FLOAT_EQ(rtaSnap.F32(TalRtaSnapshotFields::kLiveBands + 4 * i), level(20, i)) << "kLiveBands " << i;
+        EXPECT_FLOAT_EQ(rtaSnap.F32(TalRtaSnapshotFields::kLeqBands + 4 * i), level(25, i)) << "kLeqBands " << i;
+    }
+
+    ExpectFields(t.First(68), {
+        FIELD(SnapshotFields, kTime, U32, LocalSeconds(2003, 3, 12, 10, 2, 0)),
+        FIELD(SnapshotFields, kDuration, F32, 300.5),
+        FIELD(TalToneSnapshotFields, kToneFrequency, I16, 1250),
+        FIELD(TalToneSnapshotFields, kDeltaFc, I16, 160),
+        FIELD(TalToneSnapshotFields, kToneLevel, F32, 58.25),
+        FIELD(TalToneSnapshotFields, kGroupLevel, F32, 61.75),
+    });
+}
+
+// An FFT file: its settings record and one spectrum.
+TEST_F(RecordContract, FftFile)
+{
+    fixtures::BodyBuilder m = MeasurementBlock(kModeFft);
+    m.Set(kFftAveragesByte, 0x01).Set(kFftAveragesByte + 1, 0x00);  // 256 averages
+    fixtures::DownloadFileBuilder f = Head("FFT");
+    f.Record('M', m);
+    // Time, 64 averages, 3 overloads, the SPL and 401 lines.
+    fixtures::BodyBuilder spectrum;
+    Stamp(spectrum, 13, 11, 0, 0).U16(64).U8(3).Fix88(77.25);
+    const auto line = [](size_t i) { return 10.25 + 0.5 * static_cast<double>(i % 100); };
+    for (size_t i = 0; i < 401; ++i) spectrum.Fix88(line(i));
+    f.Record(2, spectrum);
+
+    const Translation t(folder, Tail(f));
+    const auto mb = [&](size_t pos) { return ByteAt(m, pos); };
+    ExpectFields(t.First(63), {
+        FIELD(FftSetupFields, kBandwidthIndex, I16, mb(kFftBandwidthByte)),
+        FIELD(FftSetupFields, kGain, U16, mb(M::kGain)),
+        FIELD(FftSetupFields, kWindow, U16, mb(kFftWindowByte)),
+        FIELD(FftSetupFields, kAverageCount, I16, 256),
+    });
+    const RecordView snap = t.First(69);
+    ExpectFields(snap, {
+        FIELD(SnapshotFields, kRecordNumber, U32, 1),
+        FIELD(SnapshotFields, kTime, U32, LocalSeconds(2003, 3, 13, 11, 0, 0)),
+        FIELD(FftSnapshotFields, kAverageCount, U16, 64),
+        FIELD(FftSnapshotFields, kOverloads, U16, 3),
+        FIELD(FftSnapshotFields, kSpl, F32, 77.25),
+    });
+    for (size_t i = 0; i < 401; ++i)
+        EXPECT_FLOAT_EQ(snap.F32(FftSnapshotFields::kSpectrum + 4 * i), static_cast<float>(line(i))) << "line " << i;
 }
