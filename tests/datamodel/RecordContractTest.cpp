@@ -157,7 +157,7 @@ std::string Tail(fixtures::DownloadFileBuilder& f)
 
 // --- the setup blocks ----------------------------------------------------------
 
-constexpr unsigned kModeSsa = 0, kModeIsm = 1, kModeLog = 2, kModeFft = 5, kModeTal = 7;
+constexpr unsigned kModeSsa = 0, kModeIsm = 1, kModeLog = 2, kModeRta = 4, kModeFft = 5, kModeTal = 7;
 // Bytes of a block that only one mode gives a meaning: the ZU-Reru mode, and
 // the FFT's bandwidth, average count (two bytes) and window.
 constexpr size_t kTalModeByte = 189;
@@ -810,4 +810,127 @@ TEST_F(RecordContract, FftFile)
     });
     for (size_t i = 0; i < 401; ++i)
         EXPECT_FLOAT_EQ(snap.F32(FftSnapshotFields::kSpectrum + 4 * i), static_cast<float>(line(i))) << "line " << i;
+}
+
+// An RTA file: its settings record, one event with its three spectra, a run
+// of one spectrum sample, and a spatially averaged sample.
+TEST_F(RecordContract, RtaFile)
+{
+    // The RTA block: distinct bytes, one-third octaves, and its values of
+    // more than one byte at their places.
+    fixtures::BodyBuilder m = DistinctBlock(SetupBlock::kRtaSize);
+    m.SetText(SetupBlock::kName, "RTA60", SetupBlock::kNameLength);
+    m.Set(SetupBlock::kMode, kModeRta).Set(M::kModeFlags, 0x80);
+    m.Set(74, 0).Set(75, 0x80).Set(76, 0);     // linear detector time 0.5 s (8.16)
+    m.Set(78, 0x01).Set(79, 0x2C);             // pre-trigger 300
+    m.Set(80, 0x12).Set(81, 0x34);             // logic output map
+    SetFix88(m, 96, 70.5);                     // arm level, time 1.25 s and samples 100
+    m.Set(98, 1).Set(99, 0x40).Set(100, 0).Set(101, 0).Set(102, 100);
+    SetFix88(m, 104, 80.25);                   // trigger level, time 2.5 s and samples 200
+    m.Set(106, 2).Set(107, 0x80).Set(108, 0).Set(109, 0).Set(110, 200);
+    SetFix88(m, 112, 65.75);                   // end level, time 3.75 s and samples 300
+    m.Set(114, 3).Set(115, 0xC0).Set(116, 0).Set(117, 0x01).Set(118, 0x2C);
+    m.SetText(122, "Hall A", 8);
+    fixtures::DownloadFileBuilder f = Head("RTA");
+    f.Record('M', m);
+
+    // The event: start, duration 65.25 s (h, min, s, 1/65536 s), three bytes
+    // passed over, 40 samples triggered, 10 before the trigger, a byte, the
+    // Leq, Max and Min with their 33 bands, and 4 events averaged less one.
+    const auto level = [](int spectrum, size_t i) { return 30.25 + 10 * spectrum + 0.5 * static_cast<double>(i); };
+    fixtures::BodyBuilder ev;
+    Stamp(ev, 14, 15, 20, 0).U16(0).U8(1).U8(5).U16(0x4000).Zeros(3).U16(40).U16(10).U8(0);
+    for (int s = 0; s < 3; ++s)
+        for (size_t i = 0; i < 34; ++i) ev.Fix88(level(s, i));
+    ev.U8(4);
+    f.Record(1, ev);
+
+    // A spectrum sample: its flag, 0.75 s after the start (8.16), the flat
+    // level and 33 bands.
+    fixtures::BodyBuilder sample;
+    sample.U8(5).U8(0).U16(0xC000).Fix88(88.75);
+    for (size_t i = 0; i < 33; ++i) sample.Fix88(level(1, i));
+    f.Run(21, static_cast<unsigned>(sample.Size()), {sample.Bytes()});
+
+    // A spatially averaged sample: 6 spectra averaged, its label, the SPL and
+    // 33 bands.
+    fixtures::BodyBuilder avg;
+    Stamp(avg, 14, 15, 30, 0).U16(6).Text("Seat 12", 8).Fix88(74.25);
+    for (size_t i = 0; i < 33; ++i) avg.Fix88(level(2, i));
+    f.Record(2, avg);
+
+    const Translation t(folder, Tail(f));
+    const auto mb = [&](size_t pos) { return ByteAt(m, pos); };
+    const RecordView setup = t.First(70);
+    ExpectFields(setup, {
+        FIELD(RtaSetupFields, kBandwidthFlags, U8, 0x80),
+        FIELD(RtaSetupFields, kLinearDetectorTime, F32, 0.5),
+        FIELD(RtaSetupFields, kVersion, U16, mb(SetupBlock::kVersion)),
+        FIELD(RtaSetupFields, kStoreFlags, U8, mb(42)),
+        FIELD(RtaSetupFields, kTriggerFlags, U8, mb(48)),
+        FIELD(RtaSetupFields, kExpDetectorTime, U8, mb(77)),
+        FIELD(RtaSetupFields, kPretrigger, U16, 300),
+        FIELD(RtaSetupFields, kLogicOutMap, U16, 0x1234),
+        FIELD(RtaSetupFields, kGain, U8, mb(93)),
+        FIELD(RtaSetupFields, kTriggerSource, U8, mb(94)),
+        FIELD(RtaSetupFields, kArmMode, U8, mb(95)),
+        FIELD(RtaSetupFields, kTriggerMode, U8, mb(103)),
+        FIELD(RtaSetupFields, kEndMode, U8, mb(111)),
+        FIELD(RtaSetupFields, kTriggerLevel, F32, 80.25),
+        FIELD(RtaSetupFields, kArmLevel, F32, 70.5),
+        FIELD(RtaSetupFields, kEndLevel, F32, 65.75),
+        FIELD(RtaSetupFields, kTriggerTime, F32, 2.5),
+        FIELD(RtaSetupFields, kArmTime, F32, 1.25),
+        FIELD(RtaSetupFields, kEndTime, F32, 3.75),
+        FIELD(RtaSetupFields, kTriggerSamples, U16, 200),
+        FIELD(RtaSetupFields, kArmSamples, U16, 100),
+        FIELD(RtaSetupFields, kEndSamples, U16, 300),
+        FIELD(RtaSetupFields, kEndThen, U8, mb(119)),
+        FIELD(RtaSetupFields, kRepeatCount, U8, mb(120)),
+        FIELD(RtaSetupFields, kAverageCount, U8, mb(121)),
+        FIELD(RtaSetupFields, kRt60DbDown, U8, mb(130)),
+    });
+    ExpectTexts(setup, {TEXT(SetupRecordFields, kName, SetupRecordFields::kNameLength, "RTA60"),
+                        TEXT(RtaSetupFields, kNote, RtaSetupFields::kNoteLength, "Hall A")});
+
+    const RecordView event = t.First(1);
+    ExpectFields(event, {
+        FIELD(RtaEventFields, kStartTime, U32, LocalSeconds(2003, 3, 14, 15, 20, 0)),
+        FIELD(RtaEventFields, kDuration, F32, 65.25),
+        FIELD(RtaEventFields, kPreTrigger, I16, 10),
+        FIELD(RtaEventFields, kRecordNumber, U32, 1),
+        FIELD(RtaEventFields, kTriggered, I16, 40),
+        FIELD(RtaEventFields, kLeq, F32, level(0, 0)),
+        FIELD(RtaEventFields, kMax, F32, level(1, 0)),
+        FIELD(RtaEventFields, kMin, F32, level(2, 0)),
+        FIELD(RtaEventFields, kAveragedEvents, U8, 4),
+    });
+    const size_t bands[3] = {RtaEventFields::kLeqBands, RtaEventFields::kMaxBands, RtaEventFields::kMinBands};
+    for (int s = 0; s < 3; ++s)
+        for (size_t i = 0; i < 33; ++i)
+            EXPECT_FLOAT_EQ(event.F32(bands[s] + 4 * i), static_cast<float>(level(s, i + 1)))
+                << "spectrum " << s << " band " << i;
+
+    const RecordView spectrum = t.First(21);
+    ExpectFields(spectrum, {
+        FIELD(SpectrumThFields, kSite, U16, kSite),
+        FIELD(SpectrumThFields, kTimeOffset, F32, 0.75),
+        FIELD(SpectrumThFields, kFirst, F32, 88.75),
+        FIELD(SpectrumThFields, kFlag, U8, 5),
+        FIELD(SpectrumThFields, kRecordNumber, U32, 1),
+    });
+    for (size_t i = 0; i < 33; ++i)
+        EXPECT_FLOAT_EQ(spectrum.F32(SpectrumThFields::kBands + 4 * i), static_cast<float>(level(1, i))) << i;
+
+    const RecordView averaged = t.First(72);
+    ExpectFields(averaged, {
+        FIELD(SnapshotFields, kRecordNumber, U32, 1),
+        FIELD(SnapshotFields, kTime, U32, LocalSeconds(2003, 3, 14, 15, 30, 0)),
+        FIELD(AveragedSnapshotFields, kAverageCount, U16, 6),
+        FIELD(AveragedSnapshotFields, kSpl, F32, 74.25),
+        FIELD(AveragedSnapshotFields, kBandwidth, U16, 0x80),  // one-third octaves, as the settings say
+    });
+    ExpectTexts(averaged, {TEXT(AveragedSnapshotFields, kLabel, AveragedSnapshotFields::kLabelLength, "Seat 12")});
+    for (size_t i = 0; i < 33; ++i)
+        EXPECT_FLOAT_EQ(averaged.F32(AveragedSnapshotFields::kBands + 4 * i), static_cast<float>(level(2, i))) << i;
 }
