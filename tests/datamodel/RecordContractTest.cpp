@@ -131,6 +131,8 @@ public:
         return {};
     }
 
+    const std::vector<tessdec_test::WalkStep>& Steps() const { return m_steps; }
+
 private:
     std::vector<tessdec_test::WalkStep> m_steps;
 };
@@ -163,6 +165,10 @@ constexpr unsigned kModeSsa = 0, kModeIsm = 1, kModeLog = 2, kModeRta = 4, kMode
 constexpr size_t kTalModeByte = 189;
 constexpr size_t kFftBandwidthByte = 75, kFftAveragesByte = 76, kFftWindowByte = 78;
 
+// The lowest level of the Ln's and histograms: time-history levels and the
+// histogram record count from it.
+constexpr unsigned kLnStart = 35;
+
 // A measurement setup block of a mode with distinct bytes, its name and
 // title, its timer texts and the values kept in two bytes, and the switches
 // that put Ln levels, histograms and wind values into the records after it.
@@ -190,6 +196,7 @@ fixtures::BodyBuilder MeasurementBlock(unsigned mode)
     b.Set(M::kWindExceedanceLevel, 0x00).Set(M::kWindExceedanceLevel + 1, 0x5A);  // 90
     b.Set(M::kSpectra, 1);     // the second set of spectra with each SSA interval
     b.Set(M::kSpectralLn, 2);  // spectral Ln levels with each SSA interval
+    b.Set(M::kLnStartLevel, kLnStart);
     return b;
 }
 
@@ -933,4 +940,62 @@ TEST_F(RecordContract, RtaFile)
     ExpectTexts(averaged, {TEXT(AveragedSnapshotFields, kLabel, AveragedSnapshotFields::kLabelLength, "Seat 12")});
     for (size_t i = 0; i < 33; ++i)
         EXPECT_FLOAT_EQ(averaged.F32(AveragedSnapshotFields::kBands + 4 * i), static_cast<float>(level(2, i))) << i;
+}
+
+// The time history of an SSA file (a run of two entries: a level with its
+// second level, and a run marker) and the histogram record of a LOG file.
+TEST_F(RecordContract, TimeHistoryAndHistogram)
+{
+    fixtures::BodyBuilder ssa = MeasurementBlock(kModeSsa);
+    ssa.Set(M::kOtherLevel, 1);  // each level sample carries a second level
+    fixtures::DownloadFileBuilder f = Head("SSA");
+    f.Record('M', ssa);
+    // 29.5 dB above the Ln start level, a second level of 48.25 dB, and the
+    // marker of a run start (state 4) of cause 3.
+    f.Run(27, 4, {std::string("\x1D\x80\x30\x40", 4), std::string("\xC3\0\0\0", 4)});
+    const Translation th(folder, Tail(f));
+    ExpectFields(th.First(57), {
+        FIELD(TimeHistoryFields, kSite, U16, kSite),
+        FIELD(TimeHistoryFields, kTime, U32, LocalSeconds(2003, 3, 9, 14, 5, 30)),  // the header's start
+        FIELD(TimeHistoryFields, kOtherLevel, U16, 1),
+        FIELD(TimeHistoryFields, kFirst, F32, kLnStart + 29.5),
+        FIELD(TimeHistoryFields, kSecond, F32, 48.25),
+        FIELD(TimeHistoryFields, kRecordNumber, U32, 1),
+    });
+    const tessdec_test::WalkStep* marker = nullptr;
+    for (const tessdec_test::WalkStep& s : th.Steps())
+        if (tessdec_test::U16At(s.record, 0) == 57 && tessdec_test::U32At(s.record, TimeHistoryFields::kRecordNumber) == 2)
+            marker = &s;
+    ASSERT_NE(marker, nullptr);
+    ExpectFields(RecordView(marker->record.data(), marker->record.size()), {
+        FIELD(TimeHistoryFields, kCause, I16, 3),
+        FIELD(TimeHistoryFields, kState, I16, 4),
+    });
+
+    fixtures::BodyBuilder log = MeasurementBlock(kModeLog);
+    log.Set(M::kModeFlags, HistogramRecordFields::kSplPresent | HistogramRecordFields::kPeakPresent |
+                               HistogramRecordFields::kUwPeakPresent);
+    fixtures::DownloadFileBuilder g = Head("LOG");
+    g.Record('M', log);
+    // Big-endian 32-bit counts: the SPL histogram's first and last bins, and
+    // the first bin of each peak histogram.
+    fixtures::BodyBuilder hist;
+    hist.U16(0x0102).U16(0x0304).PadTo(HistogramRecordFields::kSplBytes - 4).U16(0).U16(0x0506);
+    hist.U16(0).U16(0x0708).PadTo(HistogramRecordFields::kSplBytes + HistogramRecordFields::kPeakBytes);
+    hist.U16(0).U16(0x090A).PadTo(HistogramRecordFields::kSplBytes + 2 * HistogramRecordFields::kPeakBytes);
+    g.Record(8, hist);
+    const Translation h(folder, Tail(g));
+    const RecordView histogram = h.First(9);
+    ExpectFields(histogram, {
+        FIELD(HistogramRecordFields, kFlags, U16, 0x70),
+        FIELD(HistogramRecordFields, kBaseLevel, F32, kLnStart),
+    });
+    const auto bigEndian = [&](size_t at) {
+        return (static_cast<uint32_t>(histogram.U8(at)) << 24) | (static_cast<uint32_t>(histogram.U8(at + 1)) << 16) |
+               (static_cast<uint32_t>(histogram.U8(at + 2)) << 8) | histogram.U8(at + 3);
+    };
+    EXPECT_EQ(bigEndian(HistogramRecordFields::kSplBins), 0x01020304u);
+    EXPECT_EQ(bigEndian(HistogramRecordFields::kSplBins + HistogramRecordFields::kSplBytes - 4), 0x0506u);
+    EXPECT_EQ(bigEndian(HistogramRecordFields::kPeakBins), 0x0708u);
+    EXPECT_EQ(bigEndian(HistogramRecordFields::kUwPeakBins), 0x090Au);
 }
