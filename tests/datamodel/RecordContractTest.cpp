@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <initializer_list>
 #include <string>
@@ -155,6 +156,43 @@ fixtures::DownloadFileBuilder Head(const std::string& modeLine)
 std::string Tail(fixtures::DownloadFileBuilder& f)
 {
     return f.J57Trailer("09Mar2003", "14:05:30", "0.0").End().Bytes();
+}
+
+// Values from first on, step apart, as a setup line's comma-separated list.
+std::string List(double first, double step, size_t count)
+{
+    std::string text;
+    for (size_t i = 0; i < count; ++i) {
+        char item[32];
+        std::snprintf(item, sizeof item, "%s%.2f", i ? "," : "", first + step * static_cast<double>(i));
+        text += item;
+    }
+    return text;
+}
+
+// The dates and times of a setup line's list: count of them, an hour apart
+// from hh:15:00 on the 10th of March 2003.
+std::string TimeList(int hour, size_t count)
+{
+    std::string text;
+    for (size_t i = 0; i < count; ++i) {
+        char item[32];
+        std::snprintf(item, sizeof item, "%s10Mar2003 %02d:15:00", i ? "," : "", hour + static_cast<int>(i));
+        text += item;
+    }
+    return text;
+}
+
+void ExpectList(const RecordView& r, const char* name, size_t at, double first, double step, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        EXPECT_FLOAT_EQ(r.F32(at + 4 * i), static_cast<float>(first + step * static_cast<double>(i))) << name << " " << i;
+}
+
+void ExpectTimeList(const RecordView& r, const char* name, size_t at, int hour, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        EXPECT_EQ(r.U32(at + 4 * i), LocalSeconds(2003, 3, 10, hour + static_cast<int>(i), 15, 0)) << name << " " << i;
 }
 
 // --- the setup blocks ----------------------------------------------------------
@@ -998,4 +1036,165 @@ TEST_F(RecordContract, TimeHistoryAndHistogram)
     EXPECT_EQ(bigEndian(HistogramRecordFields::kSplBins + HistogramRecordFields::kSplBytes - 4), 0x0506u);
     EXPECT_EQ(bigEndian(HistogramRecordFields::kPeakBins), 0x0708u);
     EXPECT_EQ(bigEndian(HistogramRecordFields::kUwPeakBins), 0x090Au);
+}
+
+// The measurement summary of a LOG file: the setup lines at its end, and the
+// settings they take from the setup block.
+TEST_F(RecordContract, Summary)
+{
+    const fixtures::BodyBuilder m = MeasurementBlock(kModeLog);
+    fixtures::DownloadFileBuilder f = Head("LOG");
+    f.Record('M', m).J57Trailer("09Mar2003", "14:05:30", "-1.5");
+    // Lines of one value.
+    struct Line {
+        int r;
+        const char* text;
+    };
+    const Line lines[] = {
+        {86, "6.2V"}, {87, "INT"}, {104, "09Mar2003 13:00:00"}, {107, "114.25"}, {105, "09Mar2003 13:30:00"},
+        {91, "524288"}, {179, "2097152"}, {38, "71.5"}, {39, "66.25"}, {40, "61.75"}, {41, "56.5"}, {42, "51.25"},
+        {43, "48.75"}, {65, "63.5"}, {62, "61.25"}, {57, "59.75"}, {35, "17"}, {36, "3"}, {37, "0:12:30"},
+        {33, "21"}, {97, "4"}, {95, "3600"}, {94, "24"}, {31, "31"}, {32, "32"}, {92, "6"}, {34, "34"}, {96, "2"},
+        {93, "12"}, {118, "145"}, {124, "N  10,NNE20,NE 30,ENE 5,E  5,ESE10,SE 15,SSE 5"}, {119, "678"},
+        {120, "WSW"}, {121, "10Mar2003 16:45:00"}, {123, "12.5"}, {122, "7"}, {175, "10Mar2003 23:59:00"},
+        {139, "1:00:00"}, {211, "30.5"}, {212, "OVL"}, {220, "3"}, {227, "1250"}, {228, "160"}, {229, "58.25"},
+        {230, "61.75"}, {232, "66.5"}, {233, "0:05:00"}, {176, "10Mar2003 11:00:00"},
+        // The Current set.
+        {8, "10Mar2003 00:00:00"}, {7, "2:00:00"}, {12, "  Leq"}, {45, "12.5"}, {47, "25.75"},
+        // The Overall set.
+        {5, "24:00:00"}, {10, "  Lavg"}, {44, "45.5"}, {46, "90.25"},
+    };
+    for (const Line& l : lines) f.R(l.r, l.text);
+    // Lists: levels, their times, spectra, spectral Ln rows, the FFT lines.
+    f.R(4, List(50.25, 1, 9)).R(29, List(110.25, 1, 3)).R(30, TimeList(1, 3)).R(27, List(120.25, 1, 3));
+    f.R(28, TimeList(4, 3)).R(164, List(60.25, 1, 9)).R(240, List(1, 10, 6));
+    f.R(11, List(70.25, 1, 3)).R(14, List(95.25, 1, 3)).R(25, List(100.25, 1, 3)).R(26, TimeList(7, 3));
+    f.R(21, List(80.25, 1, 9)).R(22, TimeList(0, 9)).R(17, List(40.25, 1, 9)).R(18, TimeList(10, 9));
+    f.R(9, List(72.25, 1, 3)).R(13, List(97.25, 1, 3)).R(23, List(105.25, 1, 3)).R(24, TimeList(13, 3));
+    f.R(19, List(85.25, 1, 9)).R(20, TimeList(1, 9)).R(15, List(35.25, 1, 9)).R(16, TimeList(11, 9));
+    f.R(172, List(20.25, 1, 33)).R(188, List(30.25, 1, 33)).R(206, List(10.25, 1, 33));
+    f.R(219, List(25.5, 1, 33));
+    for (int row = 0; row < 6; ++row) f.R(234 + row, List(15.5 + 5 * row, 1, 33));
+    f.R(203, List(5.25, 0.5, 401));
+    const Translation t(folder, f.End().Bytes());
+
+    const RecordView r = t.First(55);
+    ExpectTexts(r, {
+        TEXT(SummaryFields, kBattery, SummaryFields::kBatteryLength, "6.2V"),
+        TEXT(SummaryFields, kPowerSource, SummaryFields::kPowerSourceLength, "INT"),
+        TEXT(SummaryFields, kOverloadMark, SummaryFields::kOverloadMarkLength, "OVL"),
+        {"kCurrentSet.averageLabel", kCurrentSet.averageLabel, kCurrentSet.averageLabelLength, "Leq"},
+        {"kOverallSet.averageLabel", kOverallSet.averageLabel, kOverallSet.averageLabelLength, "Lavg"},
+    });
+    ExpectFields(r, {
+        FIELD(SummaryFields, kCalibrated, U32, LocalSeconds(2003, 3, 9, 13, 0, 0)),
+        FIELD(SummaryFields, kCheckLevel, F32, 114.25),
+        FIELD(SummaryFields, kChecked, U32, LocalSeconds(2003, 3, 9, 13, 30, 0)),
+        FIELD(SummaryFields, kCalOffset, F32, -1.5),
+        FIELD(SummaryFields, kFreeMemory, I32, 524288),
+        FIELD(SummaryFields, kMemorySize, I32, 2097152),
+        FIELD(SummaryFields, kCnel, F32, 63.5),
+        FIELD(SummaryFields, kLdn, F32, 61.25),
+        FIELD(SummaryFields, kOverallLeq, F32, 59.75),
+        FIELD(SummaryFields, kOverloads, I32, 17),
+        FIELD(SummaryFields, kPauses, I32, 3),
+        FIELD(SummaryFields, kPausedTime, F32, 750),
+        FIELD(SummaryFields, kPeak2Exceedances, I32, 21),
+        FIELD(SummaryFields, kCalRecords, I32, 4),
+        FIELD(SummaryFields, kHistoryRecords, I32, 3600),
+        FIELD(SummaryFields, kIntervalRecords, I32, 24),
+        FIELD(SummaryFields, kSplExceedances1, I32, 31),
+        FIELD(SummaryFields, kSplExceedances2, I32, 32),
+        FIELD(SummaryFields, kRunStopRecords, I32, 6),
+        FIELD(SummaryFields, kPeak1Exceedances, I32, 34),
+        FIELD(SummaryFields, kDailyRecords, I32, 2),
+        FIELD(SummaryFields, kExceedanceRecords, I32, 12),
+        FIELD(SummaryFields, kWindAverage, F32, 145),
+        FIELD(SummaryFields, kWindMax, F32, 678),
+        FIELD(SummaryFields, kWindMaxDirection, U16, 11),  // WSW, the twelfth of 16 points from N
+        FIELD(SummaryFields, kWindMaxTime, U32, LocalSeconds(2003, 3, 10, 16, 45, 0)),
+        FIELD(SummaryFields, kWindAboveThreshold, F32, 12.5),
+        FIELD(SummaryFields, kWindExceedances, I32, 7),
+        FIELD(SummaryFields, kOverallEnd, U32, LocalSeconds(2003, 3, 10, 23, 59, 0)),
+        FIELD(SummaryFields, kRtaRunTime, F32, 3600),
+        FIELD(SummaryFields, kSpectraDuration, F32, 30.5),
+        FIELD(SummaryFields, kSpatialCount, F32, 3),
+        FIELD(SummaryFields, kLaftm5, F32, 61.25),  // the second item of its line
+        FIELD(SummaryFields, kToneFrequency, I32, 1250),
+        FIELD(SummaryFields, kBarqBandwidth, I32, 160),
+        FIELD(SummaryFields, kToneLevel, F32, 58.25),
+        FIELD(SummaryFields, kGroupLevel, F32, 61.75),
+        FIELD(SummaryFields, kLaieq, F32, 66.5),
+        FIELD(SummaryFields, kTonalityElapsed, F32, 300),
+        FIELD(SummaryFields, kFftEndTime, U32, LocalSeconds(2003, 3, 10, 11, 0, 0)),
+    });
+    const double ln[6] = {71.5, 66.25, 61.75, 56.5, 51.25, 48.75};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_FLOAT_EQ(r.F32(SummaryFields::kLnLevels + 4 * i), static_cast<float>(ln[i])) << "kLnLevels " << i;
+        EXPECT_FLOAT_EQ(r.F32(SummaryFields::kLnPercentiles + 4 * i), kPercentiles[i]) << "kLnPercentiles " << i;
+    }
+    const int32_t shares[8] = {10, 20, 30, 5, 5, 10, 15, 5};
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(r.I32(SummaryFields::kWindShares + 4 * i), shares[i]) << "kWindShares " << i;
+    ExpectList(r, "kSpl", SummaryFields::kSpl, 50.25, 1, 9);
+    ExpectList(r, "kCurrentPeak1", SummaryFields::kCurrentPeak1, 110.25, 1, 3);
+    ExpectTimeList(r, "kCurrentPeak1Times", SummaryFields::kCurrentPeak1Times, 1, 3);
+    ExpectList(r, "kOverallPeak1", SummaryFields::kOverallPeak1, 120.25, 1, 3);
+    ExpectTimeList(r, "kOverallPeak1Times", SummaryFields::kOverallPeak1Times, 4, 3);
+    ExpectList(r, "kLeqThirds", SummaryFields::kLeqThirds, 20.25, 1, 33);
+    ExpectList(r, "kMaxThirds", SummaryFields::kMaxThirds, 30.25, 1, 33);
+    ExpectList(r, "kMinThirds", SummaryFields::kMinThirds, 10.25, 1, 33);
+    ExpectList(r, "kSpatialThirds", SummaryFields::kSpatialThirds, 25.5, 1, 33);
+    // Each octave sums the energy of its three third-octave bands.
+    const struct { const char* name; size_t at; double first; } octaves[] = {
+        {"kLeqOctaves", SummaryFields::kLeqOctaves, 20.25},
+        {"kMaxOctaves", SummaryFields::kMaxOctaves, 30.25},
+        {"kMinOctaves", SummaryFields::kMinOctaves, 10.25},
+    };
+    for (const auto& o : octaves)
+        for (size_t k = 0; k < 11; ++k) {
+            double energy = 0;
+            for (size_t j = 0; j < 3; ++j) energy += std::pow(10.0, (o.first + static_cast<double>(3 * k + j)) / 10.0);
+            EXPECT_NEAR(r.F32(o.at + 4 * k), 10.0 * std::log10(energy), 1e-3) << o.name << " " << k;
+        }
+    for (size_t row = 0; row < 6; ++row)
+        ExpectList(r, "kSpectralLn", SummaryFields::kSpectralLn + row * SummaryFields::kSpectralLnRow,
+                   15.5 + 5 * static_cast<double>(row), 1, 33);
+    ExpectList(r, "kSpectralLnPercentiles", SummaryFields::kSpectralLnPercentiles, 1, 10, 6);
+    ExpectList(r, "kFftSpectrum", SummaryFields::kFftSpectrum, 5.25, 0.5, 401);
+
+    // The two measurement sets.
+    const auto mb = [&](size_t pos) { return ByteAt(m, pos); };
+    ExpectFields(r, {
+        {"kCurrentSet.start", kCurrentSet.start, Read::U32, LocalSeconds(2003, 3, 10, 0, 0, 0)},
+        {"kCurrentSet.elapsed", kCurrentSet.elapsed, Read::F32, 7200},
+        {"kCurrentSet.dose", kCurrentSet.dose, Read::F32, 12.5},
+        {"kCurrentSet.projectedDose", kCurrentSet.projectedDose, Read::F32, 25.75},
+        {"kCurrentSet.threshold", kCurrentSet.threshold, Read::I16, static_cast<double>(mb(M::kThreshold))},
+        {"kCurrentSet.criterion", kCurrentSet.criterion, Read::I16, static_cast<double>(mb(M::kCriterionLevel))},
+        {"kOverallSet.start", kOverallSet.start, Read::U32, LocalSeconds(2003, 3, 9, 14, 5, 30)},
+        {"kOverallSet.elapsed", kOverallSet.elapsed, Read::F32, 86400},
+        {"kOverallSet.dose", kOverallSet.dose, Read::F32, 45.5},
+        {"kOverallSet.projectedDose", kOverallSet.projectedDose, Read::F32, 90.25},
+        {"kOverallSet.threshold", kOverallSet.threshold, Read::I16, static_cast<double>(mb(M::kOverallThreshold))},
+        {"kOverallSet.criterion", kOverallSet.criterion, Read::I16,
+         static_cast<double>(mb(M::kOverallCriterionLevel))},
+    });
+    ExpectList(r, "kCurrentSet.average", kCurrentSet.average, 70.25, 1, 3);
+    ExpectList(r, "kCurrentSet.sel", kCurrentSet.sel, 95.25, 1, 3);
+    ExpectList(r, "kCurrentSet.peak", kCurrentSet.peak, 100.25, 1, 3);
+    ExpectTimeList(r, "kCurrentSet.peakTimes", kCurrentSet.peakTimes, 7, 3);
+    ExpectList(r, "kCurrentSet.lmax", kCurrentSet.lmax, 80.25, 1, 9);
+    ExpectTimeList(r, "kCurrentSet.lmaxTimes", kCurrentSet.lmaxTimes, 0, 9);
+    ExpectList(r, "kCurrentSet.lmin", kCurrentSet.lmin, 40.25, 1, 9);
+    ExpectTimeList(r, "kCurrentSet.lminTimes", kCurrentSet.lminTimes, 10, 9);
+    ExpectList(r, "kCurrentSet.peak1", kCurrentSet.peak1, 110.25, 1, 3);
+    ExpectList(r, "kOverallSet.average", kOverallSet.average, 72.25, 1, 3);
+    ExpectList(r, "kOverallSet.sel", kOverallSet.sel, 97.25, 1, 3);
+    ExpectList(r, "kOverallSet.peak", kOverallSet.peak, 105.25, 1, 3);
+    ExpectTimeList(r, "kOverallSet.peakTimes", kOverallSet.peakTimes, 13, 3);
+    ExpectList(r, "kOverallSet.lmax", kOverallSet.lmax, 85.25, 1, 9);
+    ExpectTimeList(r, "kOverallSet.lmaxTimes", kOverallSet.lmaxTimes, 1, 9);
+    ExpectList(r, "kOverallSet.lmin", kOverallSet.lmin, 35.25, 1, 9);
+    ExpectTimeList(r, "kOverallSet.lminTimes", kOverallSet.lminTimes, 11, 9);
+    ExpectList(r, "kOverallSet.peak1", kOverallSet.peak1, 120.25, 1, 3);
 }
