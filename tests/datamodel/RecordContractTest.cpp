@@ -202,6 +202,10 @@ constexpr unsigned kModeSsa = 0, kModeIsm = 1, kModeLog = 2, kModeRta = 4, kMode
 // the FFT's bandwidth, average count (two bytes) and window.
 constexpr size_t kTalModeByte = 189;
 constexpr size_t kFftBandwidthByte = 75, kFftAveragesByte = 76, kFftWindowByte = 78;
+// The J46's setup block as its files hold it, and the bytes of its octave
+// band analyser's bandwidth, scan mode and profile.
+constexpr size_t kJ46SetupBytes = 186;
+constexpr size_t kObaBandwidthByte = 87, kObaScanModeByte = 98, kObaProfileByte = 99;
 
 // The lowest level of the Ln's and histograms: time-history levels and the
 // histogram record count from it.
@@ -1197,4 +1201,74 @@ TEST_F(RecordContract, Summary)
     ExpectList(r, "kOverallSet.lmin", kOverallSet.lmin, 35.25, 1, 9);
     ExpectTimeList(r, "kOverallSet.lminTimes", kOverallSet.lminTimes, 11, 9);
     ExpectList(r, "kOverallSet.peak1", kOverallSet.peak1, 120.25, 1, 3);
+}
+
+// The parameter-line record: the names of marks 1 to 5 (parameter lines
+// 161 to 165); the file names no sixth mark, and its slot stays empty.
+TEST_F(RecordContract, ParameterRecord)
+{
+    const char* const names[5] = {"Truck", "Blast", "Siren", "Train", "Aircraft"};
+    fixtures::DownloadFileBuilder f = Head("LOG");
+    for (int mark = 1; mark <= 5; ++mark) f.Q(160 + mark, names[mark - 1]);
+    const Translation t(folder, Tail(f));
+    const RecordView parameters = t.First(7);
+    for (int mark = 1; mark <= 5; ++mark)
+        EXPECT_EQ(MarkName(parameters, mark), names[mark - 1]) << "ParameterFields::kMarkNames, mark " << mark;
+    EXPECT_EQ(MarkName(parameters, 6), "");
+}
+
+// A J46 file of the octave band analyser: its settings record and one
+// interval of one-third octaves.
+TEST_F(RecordContract, J46ObaFile)
+{
+    fixtures::BodyBuilder m = DistinctBlock(kJ46SetupBytes);
+    m.SetText(SetupBlock::kName, "OBA46", SetupBlock::kNameLength);
+    m.Set(SetupBlock::kMode, 0).Set(M::kModeFlags, 0x08);  // one-third octaves
+    const unsigned timer[] = {0x24, 0x12, 0x09, 0x31, 0x01, 0x10, 0x07, 0x30, 0x18, 0x45, 0x08, 0x15, 0x19, 0x05};
+    for (size_t i = 0; i < std::size(timer); ++i) m.Set(57 + i, timer[i]);
+    m.Set(100, 0x01).Set(101, 0x15).Set(102, 0x30);  // the interval period, in BCD on the J46
+
+    fixtures::HeaderSpec h;
+    h.model = 46;
+    h.firmware = "1.200";
+    h.modeLine = "OBA ";
+    fixtures::DownloadFileBuilder f;
+    f.AtLines("Quarry north", "First note", "Second note").Header(h).Q(157, std::to_string(kSite));
+    f.Record('M', m);
+    // Start, duration 60.5 s, a word, and 30 one-third octave levels.
+    const auto band = [](size_t i) { return 22.25 + static_cast<double>(i); };
+    fixtures::BodyBuilder iv;
+    Stamp(iv, 15, 9, 0, 0).U16(0).U8(1).U8(0).U8(128).U8(9);
+    for (size_t i = 0; i < 30; ++i) iv.Fix88(band(i));
+    f.Record(2, iv);
+    f.R(1, "Morvek-Audio Model J46").R(6, "09Mar2003 14:05:30").R(106, "0.0");
+    const Translation t(folder, f.End().Bytes());
+
+    const auto mb = [&](size_t pos) { return ByteAt(m, pos); };
+    const RecordView setup = t.First(33);
+    ExpectFields(setup, {
+        FIELD(ObaSetupFields, kIntervalFlags, U8, mb(M::kIntervalFlags)),
+        FIELD(ObaSetupFields, kBandwidth, U8, mb(kObaBandwidthByte)),
+        FIELD(ObaSetupFields, kTimerMode, U16, mb(56)),
+        FIELD(ObaSetupFields, kAcOutput, U16, mb(M::kAcOutput)),
+        FIELD(ObaSetupFields, kRange, U16, mb(M::kRange)),
+        FIELD(ObaSetupFields, kScanMode, U16, mb(kObaScanModeByte)),
+        FIELD(ObaSetupFields, kProfile, U16, mb(kObaProfileByte)),
+    });
+    ExpectTexts(setup, {
+        TEXT(SetupRecordFields, kName, SetupRecordFields::kNameLength, "OBA46"),
+        TIMER_TEXTS(ObaSetupFields),
+    });
+
+    const RecordView interval = t.First(31);
+    ExpectFields(interval, {
+        FIELD(ObaIntervalFields, kSite, U16, kSite),
+        FIELD(ObaIntervalFields, kTime, U32, LocalSeconds(2003, 3, 15, 9, 0, 0)),
+        FIELD(ObaIntervalFields, kDuration, F32, 60.5),
+        FIELD(ObaIntervalFields, kBandwidth, U16, 2),  // one-third octaves, as the settings say
+        FIELD(ObaIntervalFields, kWord, U16, 9),
+        FIELD(ObaIntervalFields, kRecordNumber, U32, 1),
+    });
+    for (size_t i = 0; i < 30; ++i)
+        EXPECT_FLOAT_EQ(interval.F32(ObaIntervalFields::kBands + 4 * i), static_cast<float>(band(i))) << "band " << i;
 }
