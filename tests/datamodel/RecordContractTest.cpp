@@ -1272,3 +1272,67 @@ TEST_F(RecordContract, J46ObaFile)
     for (size_t i = 0; i < 30; ++i)
         EXPECT_FLOAT_EQ(interval.F32(ObaIntervalFields::kBands + 4 * i), static_cast<float>(band(i))) << "band " << i;
 }
+
+// A time-history sample that carries its sets and spectra (the setup's other
+// level 4), and an exceedance with its time-history profile.
+TEST_F(RecordContract, TimeHistorySetsAndExceedanceProfile)
+{
+    fixtures::BodyBuilder ssa = MeasurementBlock(kModeSsa);
+    ssa.Set(M::kOtherLevel, TimeHistoryFields::kAdvancedOtherLevel);
+    // The items of each set and weighting the samples carry, one bit each
+    // from bit 7 down: set 1 A item 0, set 2 A item 2, set 2 C item 3, set 1
+    // Flat item 3, set 2 Flat item 4 and both spectra (bits 1 and 0).
+    ssa.Set(M::kThLevelA, 0x01).Set(M::kThLiveA, 0x04).Set(M::kThLevelC, 0).Set(M::kThLiveC, 0x08);
+    ssa.Set(M::kThLevelF, 0x08).Set(M::kThLiveF, 0x13);
+    fixtures::DownloadFileBuilder f = Head("SSA");
+    f.Record('M', ssa);
+    // The first level, then the items in the order of the sets' groups:
+    // set 1 A, set 2 A, set 1 C, set 2 C, set 1 Flat, set 2 Flat.
+    const auto band = [](int spectrum, size_t i) { return 20.25 + 10 * spectrum + 0.5 * static_cast<double>(i); };
+    fixtures::BodyBuilder sample;
+    sample.Fix88(29.5).Fix88(61.25).Fix88(62.75).Fix88(63.25).Fix88(64.75).Fix88(65.25);
+    for (int s = 0; s < 2; ++s)
+        for (size_t i = 0; i < 33; ++i) sample.Fix88(band(s, i));
+    f.Run(27, static_cast<unsigned>(sample.Size()), {sample.Bytes()});
+    const Translation th(folder, Tail(f));
+    const RecordView entry = th.First(57);
+    namespace T = TimeHistoryFields;
+    constexpr size_t kA = 0, kC = 1, kFlat = 2;
+    const auto item = [](size_t set, size_t weighting, size_t k) { return set + weighting * T::kSetStride + 4 * k; };
+    ExpectFields(entry, {
+        FIELD(TimeHistoryFields, kOtherLevel, U16, TimeHistoryFields::kAdvancedOtherLevel),
+        FIELD(TimeHistoryFields, kFirst, F32, kLnStart + 29.5),
+        {"kSet1 A item 0", item(T::kSet1, kA, 0), Read::F32, 61.25},
+        {"kSet2 A item 2", item(T::kSet2, kA, 2), Read::F32, 62.75},
+        {"kSet2 C item 3", item(T::kSet2, kC, 3), Read::F32, 63.25},
+        {"kSet1 Flat item 3", item(T::kSet1, kFlat, 3), Read::F32, 64.75},
+        {"kSet2 Flat item 4", item(T::kSet2, kFlat, 4), Read::F32, 65.25},
+    });
+    for (size_t i = 0; i < 33; ++i) {
+        EXPECT_FLOAT_EQ(entry.F32(T::kLeqBands + 4 * i), static_cast<float>(band(0, i))) << "kLeqBands " << i;
+        EXPECT_FLOAT_EQ(entry.F32(T::kLiveBands + 4 * i), static_cast<float>(band(1, i))) << "kLiveBands " << i;
+    }
+
+    fixtures::BodyBuilder log = MeasurementBlock(kModeLog);
+    log.Set(M::kExceedanceFlags, 0xC0);  // exceedance records with their time history
+    log.Set(M::kExceedanceThPeriod - 1, 0).Set(M::kExceedanceThPeriod, 0x40);  // 64/32 s between samples
+    fixtures::DownloadFileBuilder g = Head("LOG");
+    g.Record('M', log);
+    // As in the LOG file, then four samples (whole decibels above the Ln
+    // start level; the first one overloaded).
+    fixtures::BodyBuilder ex;
+    Stamp(ex, 10, 9, 10, 20).U16(0).U8(0).U8(42).U8(64);
+    ex.Fix88(75.5).Fix88(92.25).Fix88(84.75).Fix88(118.5).Fix88(66.25).U8(9).U8(2).Fix88(12.5).U16(333).U8(96);
+    ex.Zeros(16).U8(4).U8(0x80 | 40).U8(41).U8(45).U8(50);
+    g.Record(1, ex);
+    const Translation e(folder, Tail(g));
+    const RecordView exceedance = e.First(1);
+    ExpectFields(exceedance, {
+        FIELD(ExceedanceFields, kOverloadPercent, F32, 25),
+        FIELD(ExceedanceFields, kThPeriod, F32, 2),
+    });
+    const unsigned profile[4] = {40, 41, 45, 50};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(exceedance.U8(ExceedanceFields::kProfile + i), kLnStart + profile[i]) << "kProfile " << i;
+    EXPECT_EQ(exceedance.U8(ExceedanceFields::kProfile + 4), 0);
+}
