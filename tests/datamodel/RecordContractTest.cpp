@@ -1336,3 +1336,32 @@ TEST_F(RecordContract, TimeHistorySetsAndExceedanceProfile)
         EXPECT_EQ(exceedance.U8(ExceedanceFields::kProfile + i), kLnStart + profile[i]) << "kProfile " << i;
     EXPECT_EQ(exceedance.U8(ExceedanceFields::kProfile + 4), 0);
 }
+
+// A J61 file's time-history stream: one block of two levels, each with its
+// second level.
+TEST_F(RecordContract, TimeHistoryBlock)
+{
+    fixtures::HeaderSpec h;
+    h.model = 61;
+    fixtures::DownloadFileBuilder f;
+    f.AtLines("Quarry north", "First note", "Second note").Header(h);
+    // Levels of two bytes, a second level with each, 5 s apart.
+    f.Q(81, "0").Q(82, "4").Q(83, "5").Q(84, "1").Q(157, std::to_string(kSite));
+    // Whole decibels, then 1/128 dB: 50.25 with 41.5, and 51.75 with 42.
+    f.Stream(6, std::string("\x32\x20\x29\x40\x33\x60\x2A\x00", 8) + '\0');
+    f.R(1, "Morvek-Audio Model J61").R(6, " 09Mar2003 14:05:30").R(106, "0.0");
+    const Translation t(folder, f.End().Bytes());
+    const RecordView block = t.First(16);
+    ExpectFields(block, {
+        FIELD(ThBlockFields, kSite, U16, kSite),
+        FIELD(ThBlockFields, kTime, U32, LocalSeconds(2003, 3, 9, 14, 5, 30)),
+        FIELD(ThBlockFields, kInterval, F32, 5),
+        FIELD(ThBlockFields, kCount, U32, 2),
+    });
+    EXPECT_NE(block.U16(ThBlockFields::kFormatBits), 0);
+    const float first[2] = {50.25f, 51.75f}, second[2] = {41.5f, 42.0f};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_FLOAT_EQ(block.F32(ThBlockFields::kFirstValues + 4 * i), first[i]) << "kFirstValues " << i;
+        EXPECT_FLOAT_EQ(block.F32(ThBlockFields::kSecondValues + 4 * i), second[i]) << "kSecondValues " << i;
+    }
+}
