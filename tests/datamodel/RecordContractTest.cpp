@@ -80,6 +80,18 @@ void ExpectTexts(const RecordView& r, std::initializer_list<TextField> fields)
         EXPECT_EQ(r.Text(f.at, f.length), f.expected) << f.name << " (kind " << r.Kind() << ")";
 }
 
+// The data set keeps only the first length bytes of a record of some kinds:
+// the library writes nothing past them (the walk fills the record with 0xEE
+// before each call).
+void ExpectWrittenWithin(const RecordView& r, size_t length, const char* name)
+{
+    for (size_t i = length; i < r.Size(); ++i)
+        if (r.U8(i) != 0xEE) {
+            ADD_FAILURE() << name << ": byte " << i << " written past the kept length " << length;
+            return;
+        }
+}
+
 // Seconds of a local date and time, as the instrument stamps its records.
 double LocalSeconds(int year, int month, int day, int hour, int minute, int second)
 {
@@ -538,6 +550,7 @@ TEST_F(RecordContract, LogFile)
         EXPECT_FLOAT_EQ(interval.F32(LogIntervalFields::kLnLevels + 4 * i), static_cast<float>(ln[i]))
             << "LogIntervalFields::kLnLevels " << i;
     ExpectBins(interval, LogIntervalFields::kHistogram, "LogIntervalFields::kHistogram");
+    ExpectWrittenWithin(interval, LogIntervalFields::kWrittenLength, "LogIntervalFields::kWrittenLength");
 
     const RecordView daily = t.First(3);
     ExpectFields(daily, {
@@ -565,7 +578,9 @@ TEST_F(RecordContract, LogFile)
             << "DailyFields::kWindDirections " << i;
     ExpectBins(daily, DailyFields::kHistogram, "DailyFields::kHistogram");
 
-    ExpectFields(t.First(4), {
+    const RecordView runStop = t.First(4);
+    ExpectWrittenWithin(runStop, RunStopFields::kWrittenLength, "RunStopFields::kWrittenLength");
+    ExpectFields(runStop, {
         FIELD(RunStopFields, kSite, U16, kSite),
         FIELD(RunStopFields, kTime, U32, LocalSeconds(2003, 3, 10, 7, 59, 0)),
         FIELD(RunStopFields, kCause, I16, 3),
@@ -970,6 +985,7 @@ TEST_F(RecordContract, RtaFile)
     });
     for (size_t i = 0; i < 33; ++i)
         EXPECT_FLOAT_EQ(spectrum.F32(SpectrumThFields::kBands + 4 * i), static_cast<float>(level(1, i))) << i;
+    ExpectWrittenWithin(spectrum, SpectrumThFields::kWrittenLength, "SpectrumThFields::kWrittenLength");
 
     const RecordView averaged = t.First(72);
     ExpectFields(averaged, {
@@ -1359,6 +1375,7 @@ TEST_F(RecordContract, TimeHistoryBlock)
         FIELD(ThBlockFields, kCount, U32, 2),
     });
     EXPECT_NE(block.U16(ThBlockFields::kFormatBits), 0);
+    ExpectWrittenWithin(block, ThBlockFields::kWrittenLength, "ThBlockFields::kWrittenLength");
     const float first[2] = {50.25f, 51.75f}, second[2] = {41.5f, 42.0f};
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_FLOAT_EQ(block.F32(ThBlockFields::kFirstValues + 4 * i), first[i]) << "kFirstValues " << i;
