@@ -24,9 +24,9 @@ std::vector<uint8_t> Pattern(size_t n, int seed) {
     return b;
 }
 
-std::vector<uint8_t> OneRecord(const fixtures::TempFolder& dir, const FileSpec& spec, unsigned type,
+std::vector<uint8_t> OneRecord(const fixtures::TempFolder& dir, const FileParams& params, unsigned type,
                                const std::string& body) {
-    const auto recs = Records(dir, MakeFile(spec, [&](fixtures::DownloadFileBuilder& f) { f.Record(type, body); }));
+    const auto recs = Records(dir, MakeFile(params, [&](fixtures::DownloadFileBuilder& f) { f.Record(type, body); }));
     EXPECT_EQ(recs.size(), 2u);
     return recs.empty() ? std::vector<uint8_t>(TESSDEC_RECORD_SIZE) : recs.front().record;
 }
@@ -73,8 +73,8 @@ Expected SystemExpected(const std::vector<uint8_t>& b, bool j46) {
 TEST_F(CalSysTest, SystemRecordsOfBothFamilies) {
     const std::vector<uint8_t> b = Pattern(226, 5);
     const std::string body(b.begin(), b.end());
-    EXPECT_TRUE(SameBytes(OneRecord(dir, FileSpec{}, 'S', body), SystemExpected(b, false)));
-    FileSpec j46;
+    EXPECT_TRUE(SameBytes(OneRecord(dir, FileParams{}, 'S', body), SystemExpected(b, false)));
+    FileParams j46;
     j46.model = 46;
     j46.modeLine = "OBA ";
     EXPECT_TRUE(SameBytes(OneRecord(dir, j46, 'S', body), SystemExpected(b, true)));
@@ -85,13 +85,13 @@ TEST_F(CalSysTest, CalibrationOfOtherModels) {
     body.U8(1).U8(2).U8(0).Fix88(-1.5).Fix88(94.0).Fix88(0.25);
     body.BcdDate(9, 3, 3).BcdTime(14, 5, 30).BcdDate(10, 3, 3).BcdTime(8, 0, 0);
     body.Fix88(93.5).U16(0x5000).Fix88(1.25).Zeros(10).Fix88(-2.0).Fix88(80.5).Fix88(81.5).Zeros(20).U16(777);
-    FileSpec spec;
-    spec.levelOffset = "0.5";
+    FileParams params;
+    params.levelOffset = "0.5";
     Expected e(64);
     e.U16(0, 50).U16(10, 57).U16(12, 1).U16(14, 2).F32(16, -1.5f).F32(20, 94.0f).F32(24, 0.25f);
     e.U32(28, 1047215130).U32(32, 1047279600);
     e.F32(36, 94.0f).F32(40, 999.0f).F32(44, 1.75f).F32(48, -2.0f).F32(52, 81.0f).F32(56, 82.0f).U32(60, 777);
-    EXPECT_TRUE(SameBytes(OneRecord(dir, spec, 'C', body.Bytes()), e));
+    EXPECT_TRUE(SameBytes(OneRecord(dir, params, 'C', body.Bytes()), e));
 }
 
 TEST_F(CalSysTest, CalibrationOfTheJ46) {
@@ -99,10 +99,10 @@ TEST_F(CalSysTest, CalibrationOfTheJ46) {
     // Dates and times that convert: 09 Mar 2003 14:05:30 and 10 Mar 2003 08:00:00.
     const uint8_t times[12] = {0x09, 0x03, 0x03, 0x14, 0x05, 0x30, 0x10, 0x03, 0x03, 0x08, 0x00, 0x00};
     std::copy(times, times + 12, b.begin() + 9);
-    FileSpec spec;
-    spec.model = 46;
-    spec.modeLine = "OBA ";
-    const auto r = OneRecord(dir, spec, 'C', std::string(b.begin(), b.end()));
+    FileParams params;
+    params.model = 46;
+    params.modeLine = "OBA ";
+    const auto r = OneRecord(dir, params, 'C', std::string(b.begin(), b.end()));
     Expected e(148);
     e.U16(0, 30).U16(10, 46).U16(12, b[0]).U16(14, b[1]).U16(16, b[2]);
     e.F32(20, SignedFix88(b, 3)).F32(24, SignedFix88(b, 5)).F32(28, b[7] + b[8] / 256.0f);

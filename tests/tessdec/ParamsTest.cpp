@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(ParamsTest, FieldsOfTheParameterRecord) {
-    const auto recs = Records(dir, MakeFile(FileSpec{}, [](fixtures::DownloadFileBuilder& f) {
+    const auto recs = Records(dir, MakeFile(FileParams{}, [](fixtures::DownloadFileBuilder& f) {
         f.Q(2, "north").Q(5, "Place").Q(6, "14:05:30").Q(7, "09Mar2003").Q(8, "Wed").Q(9, "7");
         f.Q(22, "01Jan2000").Q(23, "15Dec1999").Q(24, "0123456789012345678901234567890123456789");
         f.Q(35, "1.5").Q(38, "abcdefgh").Q(61, "xx").Q(70, "12.7").Q(84, "2").Q(119, "5").Q(121, "CH1name");
@@ -67,10 +67,10 @@ TEST_F(ParamsTest, FieldsOfTheParameterRecord) {
 }
 
 TEST_F(ParamsTest, OtherModelsAndOldFirmware) {
-    FileSpec spec;
-    spec.model = 61;
-    spec.firmware = "0.9";
-    const auto recs = Records(dir, MakeFile(spec, [](fixtures::DownloadFileBuilder& f) {
+    FileParams params;
+    params.model = 61;
+    params.firmware = "0.9";
+    const auto recs = Records(dir, MakeFile(params, [](fixtures::DownloadFileBuilder& f) {
         f.Q(8, "Xyz").Q(119, "5").Q(161, "ABCDEFGHIJ").Q(162, "2").Q(165, "9").Q(206, "3");
     }));
     ASSERT_EQ(recs.size(), 2u);
@@ -85,7 +85,7 @@ TEST_F(ParamsTest, OtherModelsAndOldFirmware) {
 }
 
 TEST_F(ParamsTest, DatesOfAnyNumbersStayInTheirSlots) {
-    const auto recs = Records(dir, MakeFile(FileSpec{}, [](fixtures::DownloadFileBuilder& f) {
+    const auto recs = Records(dir, MakeFile(FileParams{}, [](fixtures::DownloadFileBuilder& f) {
         f.Q(22, "-99999999Xyz99999999").Q(23, "15Dec1999");
     }));
     ASSERT_EQ(recs.size(), 2u);
@@ -94,7 +94,7 @@ TEST_F(ParamsTest, DatesOfAnyNumbersStayInTheirSlots) {
 }
 
 TEST_F(ParamsTest, SiteNumberReachesTheRecordsAfterIt) {
-    const auto recs = Records(dir, MakeFile(FileSpec{}, [](fixtures::DownloadFileBuilder& f) {
+    const auto recs = Records(dir, MakeFile(FileParams{}, [](fixtures::DownloadFileBuilder& f) {
         f.Record('C', fixtures::BodyBuilder().PadTo(65));                      // before: 0
         f.Q(157, "12");
         f.Record('C', fixtures::BodyBuilder().PadTo(65));                      // 12
@@ -112,7 +112,7 @@ TEST_F(ParamsTest, SiteNumberReachesTheRecordsAfterIt) {
 
 TEST_F(ParamsTest, GroupEndsAtTheFirstOtherLine) {
     // The R lines after the group are read as the next record, not lost.
-    const std::string bytes = MakeFile(FileSpec{}, [](fixtures::DownloadFileBuilder& f) { f.Q(5, "x").Q(157, "3"); });
+    const std::string bytes = MakeFile(FileParams{}, [](fixtures::DownloadFileBuilder& f) { f.Q(5, "x").Q(157, "3"); });
     const auto steps = Walk(dir.Write("q.slmdl", bytes));
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(U16At(steps[0].record, 0), 7);

@@ -41,9 +41,9 @@ std::string File(Layout layout) {
     std::string levels;
     while (levels.size() < kStreamBytes) levels += std::string{'\x50', '\x40'};
     levels += '\0';
-    FileSpec spec;
-    spec.modeLine = "LOG";
-    return MakeFile(spec, [&](fixtures::DownloadFileBuilder& f) {
+    FileParams params;
+    params.modeLine = "LOG";
+    return MakeFile(params, [&](fixtures::DownloadFileBuilder& f) {
         switch (layout) {
         case Layout::EventsFarBeforeBlocks:
             for (int k = 1; k <= kEvents; ++k) f.Record(kEventRecord, event(k));

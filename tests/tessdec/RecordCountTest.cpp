@@ -67,10 +67,10 @@ TEST(RecordCountTest, CountersByModelAndMode) {
     };
     fixtures::TempFolder dir;
     for (const Case& c : cases) {
-        FileSpec spec;
-        spec.model = c.model;
-        spec.modeLine = c.modeLine;
-        const std::string path = dir.Write("n.slmdl", MakeFile(spec, [&](fixtures::DownloadFileBuilder& f) {
+        FileParams params;
+        params.model = c.model;
+        params.modeLine = c.modeLine;
+        const std::string path = dir.Write("n.slmdl", MakeFile(params, [&](fixtures::DownloadFileBuilder& f) {
             EveryKind(f, c.model, c.mode);
         }));
         Buffers b;
@@ -96,7 +96,7 @@ TEST(RecordCountTest, FilesWithoutHeaderOrEnd) {
     EXPECT_EQ(counts[0], 1u);
 
     // Without its end byte the missing type and length read as a length no body has.
-    const std::string bytes = MakeFile(FileSpec{}, [](fixtures::DownloadFileBuilder& f) {
+    const std::string bytes = MakeFile(FileParams{}, [](fixtures::DownloadFileBuilder& f) {
         f.Record(3, fixtures::BodyBuilder().PadTo(20));
     });
     EXPECT_EQ(CV_GetRecordCount(dir.Write("e.slmdl", bytes.substr(0, bytes.size() - 1)).c_str(), b.work.data(), counts,

@@ -13,7 +13,7 @@
 
 namespace tessdec_test {
 
-struct FileSpec {
+struct FileParams {
     int model = 57;
     std::string firmware = "3.116";
     std::string modeLine = "SSA";
@@ -22,7 +22,7 @@ struct FileSpec {
 
 // Header, the records that build adds, trailer, end byte.
 template <typename Build>
-std::string MakeFile(const FileSpec& s, Build build) {
+std::string MakeFile(const FileParams& s, Build build) {
     fixtures::HeaderSpec h;
     h.model = s.model;
     h.firmware = s.firmware;

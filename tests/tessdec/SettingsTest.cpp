@@ -63,8 +63,8 @@ void FourHm(Expected& e, const Block& b, size_t off) {
     for (size_t i = 0; i < 4; ++i) e.Text(off + 6 * i, b.Hex({63 + 2 * i, 64 + 2 * i}, ':'));
 }
 
-std::vector<uint8_t> SettingsRecord(const fixtures::TempFolder& dir, const FileSpec& spec, const Block& b) {
-    const auto recs = Records(dir, MakeFile(spec, [&](fixtures::DownloadFileBuilder& f) { f.Record('M', Body(b)); }));
+std::vector<uint8_t> SettingsRecord(const fixtures::TempFolder& dir, const FileParams& params, const Block& b) {
+    const auto recs = Records(dir, MakeFile(params, [&](fixtures::DownloadFileBuilder& f) { f.Record('M', Body(b)); }));
     EXPECT_EQ(recs.size(), 2u);
     return recs.empty() ? std::vector<uint8_t>(TESSDEC_RECORD_SIZE) : recs.front().record;
 }
@@ -112,9 +112,9 @@ TEST_F(SettingsTest, SsaOnBothSidesOfItsThresholds) {
     };
     const Block b = PatternBlock(0);
     for (const Case& c : cases) {
-        FileSpec spec;
-        spec.firmware = c.firmware;
-        EXPECT_TRUE(SameBytes(SettingsRecord(dir, spec, b), SsaExpected(b, c.above201, c.wind, c.above3115)))
+        FileParams params;
+        params.firmware = c.firmware;
+        EXPECT_TRUE(SameBytes(SettingsRecord(dir, params, b), SsaExpected(b, c.above201, c.wind, c.above3115)))
             << c.firmware;
     }
 }
@@ -122,9 +122,9 @@ TEST_F(SettingsTest, SsaOnBothSidesOfItsThresholds) {
 TEST_F(SettingsTest, SsaWindScaleUses65535) {
     Block b = PatternBlock(0);
     b.b[127] = 1, b.b[128] = 128, b.b[129] = 0;
-    FileSpec spec;
-    spec.firmware = "3.60";
-    EXPECT_FLOAT_EQ(F32At(SettingsRecord(dir, spec, b), 260), static_cast<float>(1 + 32768.0 / 65535.0));
+    FileParams params;
+    params.firmware = "3.60";
+    EXPECT_FLOAT_EQ(F32At(SettingsRecord(dir, params, b), 260), static_cast<float>(1 + 32768.0 / 65535.0));
 }
 
 Expected LogExpected(const Block& b, bool above201, bool from36, float levelOffset) {
@@ -167,15 +167,15 @@ TEST_F(SettingsTest, LogOnBothSidesOfItsThresholds) {
     } cases[] = {{"2.01", false, false}, {"2.02", true, false}, {"3.6", true, true}};
     const Block b = PatternBlock(2);
     for (const Case& c : cases) {
-        FileSpec spec;
-        spec.firmware = c.firmware;
-        spec.levelOffset = "0.5";
-        EXPECT_TRUE(SameBytes(SettingsRecord(dir, spec, b), LogExpected(b, c.above201, c.from36, 0.5f))) << c.firmware;
+        FileParams params;
+        params.firmware = c.firmware;
+        params.levelOffset = "0.5";
+        EXPECT_TRUE(SameBytes(SettingsRecord(dir, params, b), LogExpected(b, c.above201, c.from36, 0.5f))) << c.firmware;
     }
     // ENV shares the LOG layout.
     const Block env = PatternBlock(3);
-    FileSpec spec;
-    EXPECT_TRUE(SameBytes(SettingsRecord(dir, spec, env), LogExpected(env, true, false, 0.0f)));  // 3.116 is below 3.6
+    FileParams params;
+    EXPECT_TRUE(SameBytes(SettingsRecord(dir, params, env), LogExpected(env, true, false, 0.0f)));  // 3.116 is below 3.6
 }
 
 TEST_F(SettingsTest, IsmAndTal) {
@@ -184,7 +184,7 @@ TEST_F(SettingsTest, IsmAndTal) {
     e.U16(62, ism[74]).U16(64, ism[75]);
     for (size_t i = 0; i < 7; ++i) e.U16(66 + 2 * i, ism[86 + i]);
     e.U16(80, ism[145]).U16(82, ism[146]).U16(84, ism[147]);
-    EXPECT_TRUE(SameBytes(SettingsRecord(dir, FileSpec{}, ism), e));
+    EXPECT_TRUE(SameBytes(SettingsRecord(dir, FileParams{}, ism), e));
 
     const Block tal = PatternBlock(7);
     for (const char* fw : {"2.01", "2.02"}) {
@@ -198,9 +198,9 @@ TEST_F(SettingsTest, IsmAndTal) {
             for (size_t i = 0; i < 7; ++i) t.U16(at[i], tal[181 + i]);
             t.U8(136, tal[188]).U8(137, tal[189]);
         }
-        FileSpec spec;
-        spec.firmware = fw;
-        EXPECT_TRUE(SameBytes(SettingsRecord(dir, spec, tal), t)) << fw;
+        FileParams params;
+        params.firmware = fw;
+        EXPECT_TRUE(SameBytes(SettingsRecord(dir, params, tal), t)) << fw;
     }
 }
 
@@ -234,10 +234,10 @@ TEST_F(SettingsTest, RtaDbDownListAndDetectorRounding) {
         Block b = PatternBlock(4, 216);
         b.b[130] = c.stored;
         std::copy(c.det, c.det + 3, b.b.begin() + 74);
-        FileSpec spec;
-        spec.firmware = c.firmware;
-        spec.modeLine = "RTA";
-        const auto r = SettingsRecord(dir, spec, b);
+        FileParams params;
+        params.firmware = c.firmware;
+        params.modeLine = "RTA";
+        const auto r = SettingsRecord(dir, params, b);
         EXPECT_EQ(r[113], c.shown) << c.firmware << " " << int(c.stored);
         EXPECT_NEAR(F32At(r, 64), c.detector, 1e-7) << c.firmware;
         EXPECT_TRUE(SameBytes(r, RtaExpected(b, c.shown, F32At(r, 64))));
@@ -254,17 +254,17 @@ TEST_F(SettingsTest, FftWindowFieldsAroundFirmware3115) {
     for (const Case& c : cases) {
         Expected e = Common(b, 63, 57);
         e.U16(60, b[75]).U16(62, b[93]).U16(64, c.at64).U16(66, c.at66).U16(68, b.Be16(76));
-        FileSpec spec;
-        spec.firmware = c.firmware;
-        EXPECT_TRUE(SameBytes(SettingsRecord(dir, spec, b), e)) << c.firmware;
+        FileParams params;
+        params.firmware = c.firmware;
+        EXPECT_TRUE(SameBytes(SettingsRecord(dir, params, b), e)) << c.firmware;
     }
 }
 
 TEST_F(SettingsTest, J46Kinds) {
-    FileSpec spec;
-    spec.model = 46;
-    spec.modeLine = "OBA ";
-    spec.levelOffset = "0.0";
+    FileParams params;
+    params.model = 46;
+    params.modeLine = "OBA ";
+    params.levelOffset = "0.0";
 
     const Block oba = PatternBlock(0, 186);
     Expected o = Common(oba, 33, 46);
@@ -275,13 +275,13 @@ TEST_F(SettingsTest, J46Kinds) {
     o.U16(136, oba[98]).U16(138, oba[99]).Text(140, oba.Hex({100, 101, 102}, ':'));
     for (size_t i = 0; i < 33; ++i) o.U16(150 + 2 * i, oba[110 + i]).U16(224 + 2 * i, oba[153 + i]);
     for (size_t i = 0; i < 4; ++i) o.U16(216 + 2 * i, oba[145 + i]);
-    EXPECT_TRUE(SameBytes(SettingsRecord(dir, spec, oba), o));
+    EXPECT_TRUE(SameBytes(SettingsRecord(dir, params, oba), o));
 
     const Block sslm = PatternBlock(1, 186);
     Expected s = Common(sslm, 34, 46);
     for (size_t i = 0; i < 3; ++i) s.U16(62 + 2 * i, sslm[74 + i]).U16(82 + 2 * i, sslm[145 + i]);
     for (size_t i = 0; i < 7; ++i) s.U16(68 + 2 * i, sslm[86 + i]);
-    EXPECT_TRUE(SameBytes(SettingsRecord(dir, spec, sslm), s));
+    EXPECT_TRUE(SameBytes(SettingsRecord(dir, params, sslm), s));
 
     const Block islm = PatternBlock(2, 186);
     Expected i2 = Common(islm, 35, 46);
@@ -304,12 +304,12 @@ TEST_F(SettingsTest, J46Kinds) {
     for (size_t i = 0; i < 15; ++i) i2.U16(254 + 2 * i, islm[153 + i]);
     i2.U16(284, islm[173]).U16(286, islm[174]).U16(288, islm.Be16(175)).Text(290, islm.Hex({177, 178}, ':'));
     i2.U16(296, islm[179]).U16(298, islm[180]);
-    EXPECT_TRUE(SameBytes(SettingsRecord(dir, spec, islm), i2));
+    EXPECT_TRUE(SameBytes(SettingsRecord(dir, params, islm), i2));
 }
 
 TEST_F(SettingsTest, ModeWithoutSettingsGivesOnlyTheCommonPart) {
     const Block aud = PatternBlock(6);
-    const auto steps = Walk(dir.Write("aud.slmdl", MakeFile(FileSpec{}, [&](fixtures::DownloadFileBuilder& f) {
+    const auto steps = Walk(dir.Write("aud.slmdl", MakeFile(FileParams{}, [&](fixtures::DownloadFileBuilder& f) {
                                           f.Record('M', Body(aud));
                                       })));
     ASSERT_GE(steps.size(), 2u);
@@ -320,7 +320,7 @@ TEST_F(SettingsTest, ModeWithoutSettingsGivesOnlyTheCommonPart) {
 TEST_F(SettingsTest, ShortBodyGivesReadPastTheEnd) {
     Block b = PatternBlock(0);
     b.b.resize(100);
-    const auto steps = Walk(dir.Write("short.slmdl", MakeFile(FileSpec{}, [&](fixtures::DownloadFileBuilder& f) {
+    const auto steps = Walk(dir.Write("short.slmdl", MakeFile(FileParams{}, [&](fixtures::DownloadFileBuilder& f) {
                                           f.Record('M', Body(b));
                                       })));
     ASSERT_EQ(steps.size(), 1u);

@@ -22,20 +22,20 @@ protected:
     }
     // The setup-line record of a file whose trailer lines are those given
     // (after the identification and start lines the fixture writes).
-    std::vector<uint8_t> Summary(const FileSpec& spec, const std::function<void(fixtures::DownloadFileBuilder&)>& before,
+    std::vector<uint8_t> Summary(const FileParams& params, const std::function<void(fixtures::DownloadFileBuilder&)>& before,
                                  const std::function<void(fixtures::DownloadFileBuilder&)>& lines) {
         fixtures::HeaderSpec h;
-        h.model = spec.model;
-        h.firmware = spec.firmware;
-        h.modeLine = spec.modeLine;
+        h.model = params.model;
+        h.firmware = params.firmware;
+        h.modeLine = params.modeLine;
         fixtures::DownloadFileBuilder f;
         f.Header(h);
         before(f);
-        if (spec.model == 57) {
+        if (params.model == 57) {
             f.J57Trailer("09Mar2003", "14:05:30", "0.0");
         } else {
-            f.R(1, "Morvek-Audio Model J" + std::to_string(spec.model));
-            f.R(6, spec.model == 46 ? "09Mar2003 14:05:30" : " 09Mar2003 14:05:30");
+            f.R(1, "Morvek-Audio Model J" + std::to_string(params.model));
+            f.R(6, params.model == 46 ? "09Mar2003 14:05:30" : " 09Mar2003 14:05:30");
         }
         lines(f);
         const auto recs = Records(dir, f.End().Bytes(), true);
@@ -54,7 +54,7 @@ void NoRecords(fixtures::DownloadFileBuilder&) {}
 void NoLines(fixtures::DownloadFileBuilder&) {}
 
 TEST_F(SetupLinesTest, J57StartLineAndTranslationCopies) {
-    const auto r = Summary(FileSpec{}, [](fixtures::DownloadFileBuilder& f) {
+    const auto r = Summary(FileParams{}, [](fixtures::DownloadFileBuilder& f) {
         f.Q(49, "80").Q(50, "85").Q(46, "70").Q(47, "90").Q(53, "3").Q(54, "4").Q(121, "Chan1").Q(124, "Pa");
         f.Q(146, "1").Q(157, "7").Q(145, "1");
     }, NoLines);
@@ -75,7 +75,7 @@ TEST_F(SetupLinesTest, J57SpecialLines) {
     std::string twelve, long33;
     for (int i = 0; i < 12; ++i) twelve += (i ? "," : "") + std::to_string(50 + i) + ".0";
     for (int i = 0; i < 33; ++i) long33 += (i ? "," : "") + std::string("  30.0");
-    const auto r = Summary(FileSpec{}, NoRecords, [&](fixtures::DownloadFileBuilder& f) {
+    const auto r = Summary(FileParams{}, NoRecords, [&](fixtures::DownloadFileBuilder& f) {
         f.R(5, "1:02:03").R(7, "1:30.5").R(60, "3,12.5p").R(60, "99,1.0");
         f.R(98, "  1   2   3   4   5   6   7 255").R(98, "  9   9   9   9   9   9   9   9");
         f.R(120, "WSW").R(172, dash33).R(207, twelve).R(213, long33).R(219, long33).R(87, "EXT").R(170, "12.34");
@@ -120,11 +120,11 @@ TEST_F(SetupLinesTest, J57SpecialLines) {
 }
 
 TEST_F(SetupLinesTest, J57VoltageNeedsAPowerTextWithE) {
-    const auto before = Summary(FileSpec{}, NoRecords, [](fixtures::DownloadFileBuilder& f) {
+    const auto before = Summary(FileParams{}, NoRecords, [](fixtures::DownloadFileBuilder& f) {
         f.R(86, "Batt").R(170, "12.34").R(87, "EXT");
     });
     EXPECT_EQ(TextAt(before, 0x0074, 8), "Batt");
-    const auto other = Summary(FileSpec{}, NoRecords, [](fixtures::DownloadFileBuilder& f) {
+    const auto other = Summary(FileParams{}, NoRecords, [](fixtures::DownloadFileBuilder& f) {
         f.R(86, "Batt").R(87, "INT").R(170, "12.34");
     });
     EXPECT_EQ(TextAt(other, 0x0074, 8), "Batt");
@@ -133,7 +133,7 @@ TEST_F(SetupLinesTest, J57VoltageNeedsAPowerTextWithE) {
 // A caller of the library may run under any locale: the records are the
 // same bytes under one whose decimal separator is a comma.
 TEST_F(SetupLinesTest, RecordsAreTheSameUnderACommaLocale) {
-    const std::string file = MakeFile(FileSpec{}, [](fixtures::DownloadFileBuilder& f) {
+    const std::string file = MakeFile(FileParams{}, [](fixtures::DownloadFileBuilder& f) {
         f.Q(61, "70.5").Q(70, "64").Q(227, "0.5").Q(147, "2.5");
         f.R(86, "Batt").R(87, "EXT").R(170, "12.34").R(7, "1:30.5").R(40, "55.5").R(21, "80.1,81.2,82.3");
     });
@@ -157,12 +157,12 @@ TEST_F(SetupLinesTest, RecordsAreTheSameUnderACommaLocale) {
 }
 
 TEST_F(SetupLinesTest, J46Summary) {
-    FileSpec spec;
-    spec.model = 46;
-    spec.modeLine = "OBA ";
+    FileParams params;
+    params.model = 46;
+    params.modeLine = "OBA ";
     std::string bands;
     for (int i = 0; i < 30; ++i) bands += (i ? "," : "") + std::string(i == 5 ? "-" : std::to_string(i) + ".5");
-    const auto r = Summary(spec, [](fixtures::DownloadFileBuilder& f) { f.Q(147, "2.5").Q(157, "4"); },
+    const auto r = Summary(params, [](fixtures::DownloadFileBuilder& f) { f.Q(147, "2.5").Q(157, "4"); },
                            [&](fixtures::DownloadFileBuilder& f) {
                                f.R(106, "250").R(124, "3,xxx42").R(124, "9,xxx1").R(172, bands).R(4, "1,2,3");
                                f.R(122, "5").R(139, "1:00:00").R(19, "88.5").R(20, "10Mar2003 08:00:00");
@@ -190,9 +190,9 @@ TEST_F(SetupLinesTest, J46Summary) {
 }
 
 TEST_F(SetupLinesTest, OtherModelsSummary) {
-    FileSpec spec;
-    spec.model = 61;
-    const auto r = Summary(spec, [](fixtures::DownloadFileBuilder& f) { f.Q(157, "9").Q(53, "5"); },
+    FileParams params;
+    params.model = 61;
+    const auto r = Summary(params, [](fixtures::DownloadFileBuilder& f) { f.Q(157, "9").Q(53, "5"); },
                            [](fixtures::DownloadFileBuilder& f) {
                                f.R(120, "NNE").R(90, "7.5").R(98, "   9   0  -1").R(98, "   5").R(60, "3,12.5p");
                                f.R(40, "66.6").R(48, "1.0").R(50, "62.5").R(60, "30,1.0").R(124, "9,xxx5");
@@ -225,13 +225,13 @@ TEST_F(SetupLinesTest, OtherModelsSummary) {
 }
 
 TEST_F(SetupLinesTest, ModelLineKeepsItsDigits) {
-    FileSpec spec;
-    spec.model = 61;
-    const auto steps = Walk(dir.Write("m.slmdl", MakeFile(spec, [](fixtures::DownloadFileBuilder&) {})));
+    FileParams params;
+    params.model = 61;
+    const auto steps = Walk(dir.Write("m.slmdl", MakeFile(params, [](fixtures::DownloadFileBuilder&) {})));
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(U16At(steps.back().record, TESSDEC_SUM_MODEL), 61);
     EXPECT_EQ(U32At(steps.back().record, TESSDEC_SUM_SETUP_START), k9Mar2003);
-    const auto j57 = Walk(dir.Write("m57.slmdl", MakeFile(FileSpec{}, [](fixtures::DownloadFileBuilder&) {})));
+    const auto j57 = Walk(dir.Write("m57.slmdl", MakeFile(FileParams{}, [](fixtures::DownloadFileBuilder&) {})));
     EXPECT_EQ(U16At(j57.back().record, TESSDEC_SUM_MODEL), 57);
 }
 
@@ -249,10 +249,10 @@ std::vector<uint8_t> SetupRecordOf(const std::vector<WalkStep>& steps) {
 // no known line fills as it was.
 TEST_F(SetupLinesTest, GarbageLinesTouchNothingElse) {
     for (int model : {57, 46, 61}) {
-        FileSpec spec;
-        spec.model = model;
-        spec.modeLine = model == 46 ? "OBA " : "SSA";
-        const auto clean = SetupRecordOf(Walk(dir.Write("c.slmdl", MakeFile(spec, NoRecords))));
+        FileParams params;
+        params.model = model;
+        params.modeLine = model == 46 ? "OBA " : "SSA";
+        const auto clean = SetupRecordOf(Walk(dir.Write("c.slmdl", MakeFile(params, NoRecords))));
         auto garbage = [](fixtures::DownloadFileBuilder& f) {
             f.R(999, "x").R(-1, "x").R(241, std::string(100, '9'));
             f.R(60, "-5,1.0").R(60, "24,1.0").R(60, "2147483647,1.0").R(124, "-3,xxx1").R(124, "0,xxx1");
@@ -260,7 +260,7 @@ TEST_F(SetupLinesTest, GarbageLinesTouchNothingElse) {
             f.R(180, std::string(40, 'r'));
             f.R(3, std::string(5000, 'z'));  // read in pieces: its rest ends the group
         };
-        const std::string bytes = MakeFile(spec, NoRecords);
+        const std::string bytes = MakeFile(params, NoRecords);
         // The garbage lines go after the fixture's own setup lines, before the end byte.
         const std::string withGarbage = bytes.substr(0, bytes.size() - 1) +
                                         [&] { fixtures::DownloadFileBuilder g; garbage(g); return g.Bytes(); }() + '\0';

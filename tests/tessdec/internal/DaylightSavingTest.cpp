@@ -31,9 +31,9 @@ TEST(DaylightSavingTest, RepeatedAutumnHourIsReadInTheRunsSummerTime) {
     setenv("TZ", "Europe/Berlin", 1);
     tzset();
     fixtures::TempFolder dir;
-    FileSpec spec;
-    spec.modeLine = "LOG";
-    const std::string path = dir.Write("dst.slmdl", MakeFile(spec, [](fixtures::DownloadFileBuilder& f) {
+    FileParams params;
+    params.modeLine = "LOG";
+    const std::string path = dir.Write("dst.slmdl", MakeFile(params, [](fixtures::DownloadFileBuilder& f) {
         f.Record(4, RunStop(25, 10, 22, 0, 0x40));  // run start in summer time
         f.Record(4, RunStop(26, 10, 10, 0, 0x00));  // stop in standard time
     }));

@@ -19,9 +19,9 @@ namespace {
 class TranslationValuesTest : public ::testing::Test {
 protected:
     // Translates the whole file; the state stays in the buffer after the end.
-    const WorkState& After(const FileSpec& spec, const std::function<void(fixtures::DownloadFileBuilder&)>& build) {
+    const WorkState& After(const FileParams& params, const std::function<void(fixtures::DownloadFileBuilder&)>& build) {
         std::fill(b.work.begin(), b.work.end(), 0);
-        const std::string path = dir.Write("v.slmdl", MakeFile(spec, build));
+        const std::string path = dir.Write("v.slmdl", MakeFile(params, build));
         EXPECT_EQ(CV_StartTranslate(path.c_str(), b.work.data()), 0);
         int32_t st = 0;
         for (int i = 0; i < 100 && st >= 0; ++i) st = CV_TranslateNextRec(b.record.data(), b.work.data());
@@ -33,9 +33,9 @@ protected:
 };
 
 TEST_F(TranslationValuesTest, ParameterLinesSetThePeriodAndFlags) {
-    FileSpec spec;
-    spec.model = 61;
-    const WorkState& w = After(spec, [](fixtures::DownloadFileBuilder& f) {
+    FileParams params;
+    params.model = 61;
+    const WorkState& w = After(params, [](fixtures::DownloadFileBuilder& f) {
         f.Q(83, "6").Q(84, "2").Q(81, "1").Q(82, "3").Q(55, "10").Q(61, "70.5").Q(71, "1").Q(78, "1");
         f.Q(122, "-5").Q(123, "5").Q(137, "Wind").Q(162, "2").Q(163, "1").Q(210, "17").Q(227, "-1.5");
     });
@@ -63,9 +63,9 @@ TEST_F(TranslationValuesTest, SsaSettingsAtAndAboveFirmware201) {
     s.Byte(140, 33).Byte(141, 15).Byte(142, 3).Byte(181, 40).Byte(182, 1).Byte(183, 4).Byte(184, 2);
     s.Byte(185, 5).Byte(186, 3).Byte(187, 6).Fixed88(110, 10, 128);
     const std::string body(s.Bytes().begin(), s.Bytes().end());
-    FileSpec spec;
-    spec.firmware = "2.02";
-    const WorkState& w = After(spec, [&](fixtures::DownloadFileBuilder& f) { f.Q(49, "8").Record('M', body); });
+    FileParams params;
+    params.firmware = "2.02";
+    const WorkState& w = After(params, [&](fixtures::DownloadFileBuilder& f) { f.Q(49, "8").Record('M', body); });
     EXPECT_FLOAT_EQ(w.periodSecs, 900.0f);
     EXPECT_FLOAT_EQ(w.setupLevelOffset, 40.0f);
     EXPECT_EQ(w.singleByteLevel, 1);
@@ -81,8 +81,8 @@ TEST_F(TranslationValuesTest, SsaSettingsAtAndAboveFirmware201) {
     EXPECT_EQ(w.summaryB[0], 7);
     EXPECT_EQ(w.modeFlags, 0x80);
 
-    spec.firmware = "2.01";
-    const WorkState& old = After(spec, [&](fixtures::DownloadFileBuilder& f) { f.Q(49, "8").Q(83, "5").Record('M', body); });
+    params.firmware = "2.01";
+    const WorkState& old = After(params, [&](fixtures::DownloadFileBuilder& f) { f.Q(49, "8").Q(83, "5").Record('M', body); });
     EXPECT_FLOAT_EQ(old.periodSecs, 5.0f);  // as the parameter line left it
     EXPECT_FLOAT_EQ(old.setupLevelOffset, 0.0f);
     EXPECT_EQ(old.summaryA[0], 0);         // the pairs are cleared
@@ -94,9 +94,9 @@ TEST_F(TranslationValuesTest, LogMasksComeFromTheirFieldsAndTheRtaFlag) {
     log.Mode(2).Byte(48, 0x60).Byte(47, 0xA0).Byte(179, 75).Byte(182, 1).Byte(183, 4).Byte(184, 2);
     log.Byte(185, 5).Byte(186, 3).Byte(187, 6).Be16(175, 300).Byte(75, 1).Byte(76, 2).Byte(78, 3).Byte(79, 4);
     const std::string logBody(log.Bytes().begin(), log.Bytes().end());
-    FileSpec spec;
-    spec.modeLine = "LOG";
-    const WorkState& w = After(spec, [&](fixtures::DownloadFileBuilder& f) { f.Record('M', logBody); });
+    FileParams params;
+    params.modeLine = "LOG";
+    const WorkState& w = After(params, [&](fixtures::DownloadFileBuilder& f) { f.Record('M', logBody); });
     const uint16_t masks[6] = {1, 2, 3, 4, 5, 6};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(w.thMask[i], masks[i]) << i;
     EXPECT_EQ(w.exceedLevel2, 75);
@@ -113,21 +113,21 @@ TEST_F(TranslationValuesTest, LogMasksComeFromTheirFieldsAndTheRtaFlag) {
     testsupport::SetupBlockBuilder rta(216);
     rta.Mode(4).Byte(41, 0x80);
     const std::string rtaBody(rta.Bytes().begin(), rta.Bytes().end());
-    spec.modeLine = "RTA";
-    EXPECT_EQ(After(spec, [&](fixtures::DownloadFileBuilder& f) { f.Record('M', rtaBody); }).rtaThirdOctave, 128);
+    params.modeLine = "RTA";
+    EXPECT_EQ(After(params, [&](fixtures::DownloadFileBuilder& f) { f.Record('M', rtaBody); }).rtaThirdOctave, 128);
 }
 
 TEST_F(TranslationValuesTest, J46CalibrationTakesTheLevelOffsetOfTheSetupLine) {
-    FileSpec spec;
-    spec.model = 46;
-    spec.modeLine = "OBA ";
+    FileParams params;
+    params.model = 46;
+    params.modeLine = "OBA ";
     struct Case {
         const char* value;
         float offset;
     } cases[] = {{"250", -6.0f}, {"1.5", 1.5f}, {"x", 0.0f}};
     for (const Case& c : cases) {
-        spec.levelOffset = c.value;
-        const WorkState& w = After(spec, [](fixtures::DownloadFileBuilder& f) {
+        params.levelOffset = c.value;
+        const WorkState& w = After(params, [](fixtures::DownloadFileBuilder& f) {
             f.Record('C', fixtures::BodyBuilder().PadTo(129)).Record(200, fixtures::BodyBuilder().PadTo(20));
         });
         EXPECT_FLOAT_EQ(w.levelOffset, c.offset) << c.value;
@@ -149,10 +149,10 @@ TEST_F(TranslationValuesTest, PeriodsAndLevelOffsetsNoInstrumentHasAreNone) {
         {{{227, "999999999999999999999999999999999999999999"}}, 0.0f, 0.0f},
         {{{227, "-300"}}, 0.0f, 0.0f},
     };
-    FileSpec spec;
-    spec.model = 61;
+    FileParams params;
+    params.model = 61;
     for (const Case& c : cases) {
-        const WorkState& w = After(spec, [&](fixtures::DownloadFileBuilder& f) {
+        const WorkState& w = After(params, [&](fixtures::DownloadFileBuilder& f) {
             for (const auto& [q, v] : c.lines) f.Q(q, v);
         });
         EXPECT_FLOAT_EQ(w.periodSecs, c.period) << c.lines.front().second;
@@ -160,26 +160,26 @@ TEST_F(TranslationValuesTest, PeriodsAndLevelOffsetsNoInstrumentHasAreNone) {
     }
 
     // A sample value past any integer: its whole-number field saturates.
-    const auto recs = Records(dir, MakeFile(spec, [](fixtures::DownloadFileBuilder& f) { f.Q(70, "66666666666"); }));
+    const auto recs = Records(dir, MakeFile(params, [](fixtures::DownloadFileBuilder& f) { f.Q(70, "66666666666"); }));
     ASSERT_FALSE(recs.empty());
     EXPECT_EQ(U16At(recs[0].record, 372), 0xFFFF);
 
     // A J46 calibration record's setup line with a value past any offset.
-    spec.model = 46;
-    spec.modeLine = "OBA ";
-    spec.levelOffset = std::string(60, '9');
-    const WorkState& w = After(spec, [](fixtures::DownloadFileBuilder& f) {
+    params.model = 46;
+    params.modeLine = "OBA ";
+    params.levelOffset = std::string(60, '9');
+    const WorkState& w = After(params, [](fixtures::DownloadFileBuilder& f) {
         f.Record('C', fixtures::BodyBuilder().PadTo(129));
     });
     EXPECT_FLOAT_EQ(w.levelOffset, 0.0f);
 }
 
 TEST_F(TranslationValuesTest, LaterJ46CalibrationsKeepTheOffsetTheFirstFound) {
-    FileSpec spec;
-    spec.model = 46;
-    spec.modeLine = "OBA ";
-    spec.levelOffset = "250";  // the setup lines at the end: -6
-    const std::string path = dir.Write("c.slmdl", MakeFile(spec, [](fixtures::DownloadFileBuilder& f) {
+    FileParams params;
+    params.model = 46;
+    params.modeLine = "OBA ";
+    params.levelOffset = "250";  // the setup lines at the end: -6
+    const std::string path = dir.Write("c.slmdl", MakeFile(params, [](fixtures::DownloadFileBuilder& f) {
         const fixtures::BodyBuilder cal = fixtures::BodyBuilder().PadTo(129);
         f.Record('C', cal).R(106, "1.5").Record('C', cal);
     }));
