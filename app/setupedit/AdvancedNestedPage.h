@@ -12,7 +12,7 @@
 class AdvancedNestedPage : public SetupPage {
     Q_OBJECT
 public:
-    AdvancedNestedPage(const QString& caption, int dialogId) : SetupPage(caption, dialogId) { Header()->hide(); }
+    AdvancedNestedPage(const QString& caption) : SetupPage(caption) { Header()->hide(); }
 
     using SetupPage::SetSetup;
     void SetSetup(SetupRec* setup, int type)

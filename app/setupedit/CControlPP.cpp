@@ -5,7 +5,7 @@
 
 #include "PageLayout.h"
 
-CControlPP::CControlPP() : AdvancedNestedPage("Controls", 285)
+CControlPP::CControlPP() : AdvancedNestedPage("Controls")
 {
     heaterBox_ = MakeButton<QCheckBox>(this, "heater", "Heater");
     calToneBox_ = MakeButton<QCheckBox>(this, "calTone", "E.A. Cal Tone");

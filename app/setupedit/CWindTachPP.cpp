@@ -31,7 +31,7 @@ enum Radio { Zero, TwoPointFive, Internal, External };
 
 }  // namespace
 
-CWindTachPP::CWindTachPP() : AdvancedNestedPage("Wind/Tach", 282)
+CWindTachPP::CWindTachPP() : AdvancedNestedPage("Wind/Tach")
 {
     enableBox_ = MakeButton<QCheckBox>(this, "windTachEnable", "Wind/Tach Enable");
     windyPauseBox_ = MakeButton<QCheckBox>(this, "windyPause", "Windy Pause Enable");

@@ -6,7 +6,7 @@
 
 #include "PageText.h"
 
-PPAdvanced::PPAdvanced(int setupType) : SetupPage("Advanced", 284), type_(setupType)
+PPAdvanced::PPAdvanced(int setupType) : SetupPage("Advanced"), type_(setupType)
 {
     Header()->setText("Sound Level Meter / Real Time Analyzer Settings");
     Body()->addWidget(new QLabel("Advanced settings", this));

@@ -6,7 +6,7 @@
 
 #include "PageLayout.h"
 
-PropPageDaily::PropPageDaily() : LogSetupPage("Daily", 277)
+PropPageDaily::PropPageDaily() : LogSetupPage("Daily")
 {
     auto* group = new QGroupBox("Daily History", this);
     auto* column = new QVBoxLayout(group);

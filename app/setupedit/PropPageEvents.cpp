@@ -7,7 +7,7 @@
 #include "PageLayout.h"
 #include "RangeEdit.h"
 
-PropPageEvents::PropPageEvents() : LogSetupPage("Events", 248)
+PropPageEvents::PropPageEvents() : LogSetupPage("Events")
 {
     Body()->addWidget(levels_.Make(this));
 

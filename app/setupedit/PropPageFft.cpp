@@ -11,7 +11,7 @@
 #include "RangeEdit.h"
 #include "SetupRec.h"
 
-PropPageFft::PropPageFft() : SetupPage("FFT", 244)
+PropPageFft::PropPageFft() : SetupPage("FFT")
 {
     // The header keeps its dialog text: this page never showed the name.
     Header()->setText("FFT Analyzer Settings");

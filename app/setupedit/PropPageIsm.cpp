@@ -9,7 +9,7 @@
 #include "RangeEdit.h"
 #include "SetupRec.h"
 
-PropPageIsm::PropPageIsm() : SetupPage("ISM", 232)
+PropPageIsm::PropPageIsm() : SetupPage("ISM")
 {
     Header()->setText("Integrating Sound Level Meter Settings");
     AddTitleRows(&title_, &fileName_);

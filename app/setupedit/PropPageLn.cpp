@@ -23,7 +23,7 @@ QLabel* Label(QWidget* parent, const char* text, std::vector<QWidget*>& group)
 
 }  // namespace
 
-LnPage::LnPage(Kind kind, int dialogId) : SetupPage("Ln", dialogId), kind_(kind)
+LnPage::LnPage(Kind kind) : SetupPage("Ln"), kind_(kind)
 {
     Header()->setText(kind == Kind::Ssa   ? "Sound Level Meter / Real Time Analyzer Settings"
                       : kind == Kind::Log ? "Sound Level Meter Settings"

@@ -25,7 +25,7 @@ public:
 
 protected:
     enum class Kind { Ssa, Log, Tal };
-    LnPage(Kind kind, int dialogId);
+    explicit LnPage(Kind kind);
 
     void OnInitDialog() override;
     // Becoming the active tab refreshes what the main page may have changed.
@@ -55,17 +55,17 @@ private:
 class PropPageSsaLn : public LnPage {
     Q_OBJECT
 public:
-    PropPageSsaLn() : LnPage(Kind::Ssa, 237) {}
+    PropPageSsaLn() : LnPage(Kind::Ssa) {}
 };
 
 class PropPageLogLn : public LnPage {
     Q_OBJECT
 public:
-    PropPageLogLn() : LnPage(Kind::Log, 150) {}
+    PropPageLogLn() : LnPage(Kind::Log) {}
 };
 
 class PropPageTalLn : public LnPage {
     Q_OBJECT
 public:
-    PropPageTalLn() : LnPage(Kind::Tal, 243) {}
+    PropPageTalLn() : LnPage(Kind::Tal) {}
 };

@@ -15,7 +15,7 @@ constexpr int kTitleLength = 30;
 
 }  // namespace
 
-PropPageLog::PropPageLog() : LogSetupPage("SLM", 148)
+PropPageLog::PropPageLog() : LogSetupPage("SLM")
 {
     Header()->setText("Sound Level Meter Settings");
     AddTitleRows(&title_, &fileName_);

@@ -6,7 +6,7 @@
 #include "PageText.h"
 #include "RangeEdit.h"
 
-PropPageLogIntv::PropPageLogIntv() : LogSetupPage("Intervals", 153), interval_(this, QString())
+PropPageLogIntv::PropPageLogIntv() : LogSetupPage("Intervals"), interval_(this, QString())
 {
     Body()->addWidget(interval_.Group());
     Body()->addStretch(1);

@@ -7,7 +7,7 @@
 #include "RangeEdit.h"
 #include "SetupRec.h"
 
-PropPageLogTwa::PropPageLogTwa() : LogSetupPage("TWA", 149)
+PropPageLogTwa::PropPageLogTwa() : LogSetupPage("TWA")
 {
     auto* top = new QGridLayout;
     top->addWidget(new QLabel("TWA - Time Weighted Average", this), 0, 0, 1, 3);

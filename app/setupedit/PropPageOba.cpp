@@ -18,7 +18,7 @@ constexpr int kTitleLength = 30;
 
 }  // namespace
 
-PropPageOba::PropPageOba() : SetupPage("OBA", 171), period_(this, "interval")
+PropPageOba::PropPageOba() : SetupPage("OBA"), period_(this, "interval")
 {
     Header()->setText("Octave Band Analyzer Settings");
     AddTitleRows(&title_, &fileName_);

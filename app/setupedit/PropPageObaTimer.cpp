@@ -5,7 +5,7 @@
 #include "PropPageOba.h"
 #include "SetupRec.h"
 
-PropPageObaTimer::PropPageObaTimer() : PropPageTimer(4, 172, 155, kObaHeaderPrefix, false)
+PropPageObaTimer::PropPageObaTimer() : PropPageTimer(4, 155, kObaHeaderPrefix, false)
 {
     Header()->setText("Octave Band Analyzer Settings");
 }

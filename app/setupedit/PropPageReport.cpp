@@ -20,7 +20,7 @@ QComboBox* MakeChoice(QWidget* parent, const char* name)
 
 }  // namespace
 
-PropPageReport::PropPageReport() : AdvancedNestedPage("Report", 154)
+PropPageReport::PropPageReport() : AdvancedNestedPage("Report")
 {
     Body()->addWidget(new QLabel("Select Reports to be printed", this));
     const char* const names[] = {"dataReport", "setupReport", "splHistogram",

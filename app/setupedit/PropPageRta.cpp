@@ -26,7 +26,7 @@ QStringList Rt60Steps(int version)
 
 }  // namespace
 
-PropPageRta::PropPageRta() : RtaSetupPage("RTA", 246, "RTA")
+PropPageRta::PropPageRta() : RtaSetupPage("RTA", "RTA")
 {
     AddTitleRows(&title_, nullptr);
 
@@ -117,7 +117,7 @@ void PropPageRta::OnDetectorSelChange()
     EnableAll({expDetectorTime_, expStoreRate_}, detector == 1);
 }
 
-PropPageRtaAutoStore::PropPageRtaAutoStore() : RtaSetupPage("AutoStore", 267, "AutoStore")
+PropPageRtaAutoStore::PropPageRtaAutoStore() : RtaSetupPage("AutoStore", "AutoStore")
 {
     auto* grid = new QGridLayout;
     enableAutoStore_ = MakeButton<QCheckBox>(this, "enableAutoStore", "Enable AutoStore");

@@ -58,8 +58,8 @@ std::string SpacedMode(std::string mode)
 
 }  // namespace
 
-RtaConditionPage::RtaConditionPage(const QString& caption, int dialogId, const Fields& fields)
-    : RtaSetupPage(caption, dialogId, caption.toLatin1().constData()), fields_(fields)
+RtaConditionPage::RtaConditionPage(const QString& caption, const Fields& fields)
+    : RtaSetupPage(caption, caption.toLatin1().constData()), fields_(fields)
 {
     auto* columns = new QHBoxLayout;
     auto* left = new QGridLayout;
@@ -154,8 +154,8 @@ void RtaConditionPage::OnModeSelChange()
     EnableAll({logicLabel_, logic_}, use.logic);
 }
 
-PropPageRtaArm::PropPageRtaArm() : RtaConditionPage("Arm", 269, kArm) {}
+PropPageRtaArm::PropPageRtaArm() : RtaConditionPage("Arm", kArm) {}
 
-PropPageRtaTrigger::PropPageRtaTrigger() : RtaConditionPage("Trigger", 270, kTrigger) {}
+PropPageRtaTrigger::PropPageRtaTrigger() : RtaConditionPage("Trigger", kTrigger) {}
 
-PropPageRtaEnd::PropPageRtaEnd() : RtaConditionPage("End", 272, kEnd) {}
+PropPageRtaEnd::PropPageRtaEnd() : RtaConditionPage("End", kEnd) {}

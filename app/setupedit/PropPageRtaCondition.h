@@ -25,7 +25,7 @@ public:
         void (RTASetup::*setSamples)(int);
     };
 
-    RtaConditionPage(const QString& caption, int dialogId, const Fields& fields);
+    RtaConditionPage(const QString& caption, const Fields& fields);
 
     void Load() override;
     bool Save() override;

@@ -61,7 +61,7 @@ QLabel* Disc(QWidget* parent, const QColor& colour)
 
 }  // namespace
 
-PropPageRtaLogicOut::PropPageRtaLogicOut() : RtaSetupPage("Logic Out", 275, "Logic Out")
+PropPageRtaLogicOut::PropPageRtaLogicOut() : RtaSetupPage("Logic Out", "Logic Out")
 {
     auto* grid = new QGridLayout;
     auto addStatic = [&](QLabel* label, int row, int column) {

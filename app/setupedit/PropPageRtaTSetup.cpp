@@ -33,7 +33,7 @@ QStringList TriggerSourceEntries()
 
 }  // namespace
 
-PropPageRtaTSetup::PropPageRtaTSetup() : RtaSetupPage("Trigger Setup", 264, "Triggering")
+PropPageRtaTSetup::PropPageRtaTSetup() : RtaSetupPage("Trigger Setup", "Triggering")
 {
     auto* grid = new QGridLayout;
     enableTriggering_ = MakeButton<QCheckBox>(this, "enableTriggering", "Enable Triggering");

@@ -8,7 +8,7 @@
 #include "RangeEdit.h"
 #include "SetupRec.h"
 
-PropPageRtaThen::PropPageRtaThen() : RtaSetupPage("Then", 273, "Then")
+PropPageRtaThen::PropPageRtaThen() : RtaSetupPage("Then", "Then")
 {
     auto* grid = new QGridLayout;
     endThen_ = MakeRtaList(this, "endThen", {"Stop", "Repeat", "Average"});

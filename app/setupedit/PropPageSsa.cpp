@@ -14,7 +14,7 @@ constexpr const char* kSsaHeader = "Sound Level Meter / Real Time Analyzer Setti
 
 }  // namespace
 
-PropPageSsa::PropPageSsa() : SetupPage("SLM RTA", 226)
+PropPageSsa::PropPageSsa() : SetupPage("SLM RTA")
 {
     Header()->setText(kSsaHeader);
     AddTitleRows(&title_, &fileName_);

@@ -8,7 +8,7 @@
 #include "RangeEdit.h"
 #include "SetupRec.h"
 
-PropPageSsaIntv::PropPageSsaIntv() : SetupPage("Intervals", 229), interval_(this, "interval")
+PropPageSsaIntv::PropPageSsaIntv() : SetupPage("Intervals"), interval_(this, "interval")
 {
     Header()->setText("Sound Level Meter / Real Time Analyzer Settings");
     spectra_ = MakeList(interval_.Group(), "spectra", {"None", "At Max", "Min of Min"});

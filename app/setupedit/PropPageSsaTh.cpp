@@ -1,3 +1,3 @@
 #include "PropPageSsaTh.h"
 
-PropPageSsaTh::PropPageSsaTh() : ThSetupPage({5, 238, 228, "Sound Level Meter -", "Sound Level Meter / Real Time Analyzer Settings"}) {}
+PropPageSsaTh::PropPageSsaTh() : ThSetupPage({5, 228, "Sound Level Meter -", "Sound Level Meter / Real Time Analyzer Settings"}) {}

@@ -65,7 +65,7 @@ QString EuFactorText(double factor)
 
 }  // namespace
 
-PropPageSysCalib::PropPageSysCalib() : SysSetupPage("Calib", 168, "Calibration")
+PropPageSysCalib::PropPageSysCalib() : SysSetupPage("Calib", "Calibration")
 {
     auto* transducerGroup = new QGroupBox("Transducer", this);
     auto* grid = new QGridLayout(transducerGroup);

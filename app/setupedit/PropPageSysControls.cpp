@@ -28,7 +28,7 @@ const struct {
 
 }  // namespace
 
-PropPageSysControls::PropPageSysControls() : SysSetupPage("Controls", 166, "Control Connector")
+PropPageSysControls::PropPageSysControls() : SysSetupPage("Controls", "Control Connector")
 {
     enable_ = MakeButton<QCheckBox>(this, "enableOutput", "Enable Logic Output");
     Body()->addWidget(enable_);

@@ -5,7 +5,7 @@
 #include "CharClassEdit.h"
 #include "QtPlatform.h"
 
-PropPageSysMarkers::PropPageSysMarkers() : SysSetupPage("Markers", 245, "Markers")
+PropPageSysMarkers::PropPageSysMarkers() : SysSetupPage("Markers", "Markers")
 {
     auto* grid = new QGridLayout;
     for (int i = 0; i < 5; ++i) {

@@ -25,7 +25,7 @@ int Checked(const QCheckBox* box)
 
 }  // namespace
 
-PropPageSysModem::PropPageSysModem() : SysSetupPage("Modem", 250, "Modem")
+PropPageSysModem::PropPageSysModem() : SysSetupPage("Modem", "Modem")
 {
     modemEnabled_ = MakeButton<QCheckBox>(this, "modemEnabled", "Enable Modem Control");
     Body()->addWidget(modemEnabled_);

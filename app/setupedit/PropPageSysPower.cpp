@@ -27,7 +27,7 @@ QString WithMinutes(const char* format, int minutes)
 
 }  // namespace
 
-PropPageSysPower::PropPageSysPower() : SysSetupPage("Power", 169, "Power Monitor")
+PropPageSysPower::PropPageSysPower() : SysSetupPage("Power", "Power Monitor")
 {
     auto* grid = new QGridLayout;
     powerOffMode_ = MakeList(this, "powerOffMode", {"Blank LCD", "Auto Off", "Manual Off"});

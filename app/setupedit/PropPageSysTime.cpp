@@ -35,7 +35,7 @@ constexpr int kTickMs = 1000;
 
 }  // namespace
 
-PropPageSysTime::PropPageSysTime() : SysSetupPage("Date/Time", 170, "J57 Internal Clock Date / Time")
+PropPageSysTime::PropPageSysTime() : SysSetupPage("Date/Time", "J57 Internal Clock Date / Time")
 {
     auto* readout = new QGridLayout;
     readout->addWidget(new QLabel("J57 Internal Date / Time:", this), 0, 0);

@@ -23,7 +23,7 @@ QLabel* MakeValue(QWidget* parent, const char* name)
 
 }  // namespace
 
-PropPageSystem::PropPageSystem() : SysSetupPage("Title", 167, "Instrument Labels")
+PropPageSystem::PropPageSystem() : SysSetupPage("Title", "Instrument Labels")
 {
     auto* grid = new QGridLayout;
     model_ = MakeValue(this, "model");

@@ -10,7 +10,7 @@
 #include "RangeEdit.h"
 #include "SetupRec.h"
 
-PropPageTal::PropPageTal() : TalSetupPage("SLM", 239), runTime_(this, "run")
+PropPageTal::PropPageTal() : TalSetupPage("SLM"), runTime_(this, "run")
 {
     AddTitleRows(&title_, &fileName_);
     auto* slm = new QGroupBox("TAL", this);

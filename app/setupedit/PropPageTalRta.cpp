@@ -6,7 +6,7 @@
 #include "PageLayout.h"
 #include "SetupRec.h"
 
-PropPageTalRta::PropPageTalRta() : TalSetupPage("RTA", 240), runTime_(this, "rtaRun")
+PropPageTalRta::PropPageTalRta() : TalSetupPage("RTA"), runTime_(this, "rtaRun")
 {
     AddTitleRows(nullptr, &fileName_);
     auto* group = new QGroupBox("RTA", this);

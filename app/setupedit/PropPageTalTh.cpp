@@ -1,3 +1,3 @@
 #include "PropPageTalTh.h"
 
-PropPageTalTh::PropPageTalTh() : ThSetupPage({8, 242, 241, "ZU-Reru", "ZU-Reru Settings"}) {}
+PropPageTalTh::PropPageTalTh() : ThSetupPage({8, 241, "ZU-Reru", "ZU-Reru Settings"}) {}

@@ -1,3 +1,3 @@
 #include "PropPageTh.h"
 
-PropPageTh::PropPageTh() : ThSetupPage({7, 152, 234, "Sound Level Meter -", "Sound Level Meter Settings"}) {}
+PropPageTh::PropPageTh() : ThSetupPage({7, 234, "Sound Level Meter -", "Sound Level Meter Settings"}) {}

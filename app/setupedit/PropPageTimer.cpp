@@ -20,13 +20,13 @@ const char* const kTimeLabels[] = {"Start Time 1", "Stop Time 1", "Start Time 2"
 }  // namespace
 
 PropPageTimer::PropPageTimer(int setupType)
-    : PropPageTimer(setupType, 155, setupType == SetupType::kLog ? 234 : 228, kSlmHeaderPrefix, true)
+    : PropPageTimer(setupType, setupType == SetupType::kLog ? 234 : 228, kSlmHeaderPrefix, true)
 {
 }
 
-PropPageTimer::PropPageTimer(int setupType, int dialogId, int bitmapId, const char* headerPrefix,
+PropPageTimer::PropPageTimer(int setupType, int bitmapId, const char* headerPrefix,
                              bool modeRuleOnLoad)
-    : SetupPage("Timer", dialogId),
+    : SetupPage("Timer"),
       type_(setupType),
       bitmapId_(bitmapId),
       headerPrefix_(headerPrefix),

@@ -29,7 +29,7 @@ protected:
     // A timer page of another block: its dialog, picture and header prefix;
     // modeRuleOnLoad says whether loading brings the enabling in line with
     // the stored mode (otherwise only a click on a mode button does).
-    PropPageTimer(int setupType, int dialogId, int bitmapId, const char* headerPrefix, bool modeRuleOnLoad);
+    PropPageTimer(int setupType, int bitmapId, const char* headerPrefix, bool modeRuleOnLoad);
 
     void OnInitDialog() override;
     // The block the page edits; null unless bound and the window exists.

@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-PropPageTrigger::PropPageTrigger() : LogSetupPage("Triggering", 151)
+PropPageTrigger::PropPageTrigger() : LogSetupPage("Triggering")
 {
     Body()->addWidget(levels_.Make(this));
     Body()->addStretch(1);

@@ -13,7 +13,7 @@ constexpr const char* kRtaHeaderPrefix = "Real Time Analyzer -";
 
 }  // namespace
 
-RtaSetupPage::RtaSetupPage(const QString& caption, int dialogId, const char* label) : SetupPage(caption, dialogId)
+RtaSetupPage::RtaSetupPage(const QString& caption, const char* label) : SetupPage(caption)
 {
     // The dialog's own text, kept while no setup is bound.
     Header()->setText("Real Time Analyzer Settings");

@@ -25,7 +25,7 @@ public:
     static constexpr int kRtaBitmap = 243;
 
     // label is the page's own name shown under the header.
-    RtaSetupPage(const QString& caption, int dialogId, const char* label);
+    RtaSetupPage(const QString& caption, const char* label);
 
     void SetHeader() override;
     // Enables the page's trigger controls as far as its current choices

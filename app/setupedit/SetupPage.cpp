@@ -20,7 +20,7 @@
 #include "QtPlatform.h"
 #include "SetupRec.h"
 
-SetupPage::SetupPage(const QString& caption, int dialogId) : caption_(caption), dialogId_(dialogId)
+SetupPage::SetupPage(const QString& caption) : caption_(caption)
 {
     body_ = new QVBoxLayout(this);
     top_ = new QHBoxLayout;
@@ -306,12 +306,6 @@ PropSheetSetup* SetupPage::GetSheet() const
         if (auto* sheet = qobject_cast<PropSheetSetup*>(w))
             return sheet;
     return nullptr;
-}
-
-int SetupPage::SelectionOrZero(const QComboBox* combo, int maximum)
-{
-    const int index = combo->currentIndex();
-    return index >= 0 && index <= maximum ? index : 0;
 }
 
 QString SetupPage::HeaderText(const char* prefix) const

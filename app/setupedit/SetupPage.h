@@ -44,12 +44,11 @@ class SetupRec;
 class SetupPage : public QWidget, public EditRefusalListener {
     Q_OBJECT
 public:
-    SetupPage(const QString& caption, int dialogId);
+    explicit SetupPage(const QString& caption);
     ~SetupPage() override;
 
-    // The tab caption and the page's dialog resource number.
+    // The tab caption.
     const QString& Caption() const { return caption_; }
-    int DialogId() const { return dialogId_; }
 
     // Binds the page to setup; when the window exists, loads it at once.
     virtual void SetSetup(SetupRec* setup);
@@ -139,8 +138,6 @@ protected:
     // that loads again on its own calls it after that Load.
     void RememberShown();
 
-    // The selection index when it lies within 0..maximum, else 0.
-    static int SelectionOrZero(const QComboBox* combo, int maximum);
     // "%s %s" of prefix and the bound setup's name.
     QString HeaderText(const char* prefix) const;
 
@@ -168,7 +165,6 @@ private:
     QList<QWidget*> OwnFields() const;
 
     QString caption_;
-    int dialogId_;
     SetupRec* setup_ = nullptr;
     bool initialised_ = false;
     QHash<const QWidget*, QVariant> shown_;

@@ -13,7 +13,7 @@
 
 class SysSetupPage : public SetupPage {
 public:
-    SysSetupPage(const QString& caption, int dialogId, const char* label) : SetupPage(caption, dialogId)
+    SysSetupPage(const QString& caption, const char* label) : SetupPage(caption)
     {
         Header()->setText("J57 System Settings");
         auto* text = new QLabel(QString::fromLatin1(label), this);

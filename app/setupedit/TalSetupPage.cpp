@@ -4,7 +4,7 @@
 
 #include "SetupRec.h"
 
-TalSetupPage::TalSetupPage(const QString& caption, int dialogId) : SetupPage(caption, dialogId)
+TalSetupPage::TalSetupPage(const QString& caption) : SetupPage(caption)
 {
     Header()->setText("ZU-Reru Settings");
 }

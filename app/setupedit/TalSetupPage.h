@@ -9,7 +9,7 @@ class TALSetup;
 
 class TalSetupPage : public SetupPage {
 public:
-    TalSetupPage(const QString& caption, int dialogId);
+    TalSetupPage(const QString& caption);
     void SetHeader() override;
 
 protected:

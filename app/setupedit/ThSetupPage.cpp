@@ -61,7 +61,7 @@ constexpr int kUnitSecond = 1;
 
 }  // namespace
 
-ThSetupPage::ThSetupPage(const Variant& variant) : SetupPage("Time History", variant.dialogId), variant_(variant)
+ThSetupPage::ThSetupPage(const Variant& variant) : SetupPage("Time History"), variant_(variant)
 {
     Header()->setText(QString::fromLatin1(variant.dialogHeader));
     enabled_ = MakeButton<QCheckBox>(this, "thEnabled", "Enable Time History");

@@ -21,7 +21,6 @@ class ThSetupPage : public SetupPage {
 public:
     struct Variant {
         int type;              // setup type code of the page set
-        int dialogId;
         int bitmapId;
         const char* headerPrefix;
         const char* dialogHeader;
