@@ -214,13 +214,20 @@ int SerialPort::SendFormatted(const char* format, ...)
     std::vector<char> text(static_cast<size_t>(length) + 1);
     std::vsnprintf(text.data(), text.size(), format, args);
     va_end(args);
+    return SendText(std::string(text.data(), static_cast<size_t>(length)));
+}
+
+int SerialPort::SendText(const std::string& text)
+{
+    if (!serial_)
+        return WRITE_FAILED;
     // Pending input would be taken for the reply: discard it and wait (a
     // bounded time) until nothing more comes in.
     const int64_t end = platform::Clock::NowMs() + TimeoutMs();
     do {
         serial_->RXFlush(0);
     } while (serial_->RXCount() > 0 && !serial_->IsLost() && platform::Clock::NowMs() < end);
-    if (serial_->PutString(text.data()) <= 0 && length > 0)
+    if (serial_->PutString(text.c_str()) <= 0 && !text.empty())
         return serial_->IsLost() ? PORT_LOST : WRITE_FAILED;
     return OK;
 }

@@ -54,6 +54,11 @@ public:
     // Discards waiting input, then writes the text (0.01 s after each
     // character when paced) and CR.
     int SendRaw(const std::string& text, bool pace);
+    // Discards pending input and waits (within the time-out) until none
+    // comes in, then writes the text in one piece: 0, WRITE_FAILED or
+    // PORT_LOST.
+    int SendText(const std::string& text);
+    // SendText of the printf-style formatted text.
     virtual int SendFormatted(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // Waits keeping the window alive.
     void WaitSeconds(float seconds);

@@ -46,14 +46,8 @@ int SlmLink::SendCommand(const std::string& command, std::string* reply, int rep
         port_->SetTimeout(timeout);
     const int max = reply ? (replyMax > 0 ? replyMax : 1) : 100;
     const char check = slm::CheckCharacter(command);
-    // The frame goes out through the formatted send: every '%' is doubled so
-    // that exactly one reaches the wire (the check character may be one).
-    std::string frame;
-    for (char c : command + check + "\r\n") {
-        frame += c;
-        if (c == '%')
-            frame += '%';
-    }
+    const std::string frame = command + check + "
+";
     // A refusal is read whole, however short the reply maximum: a cut one
     // would fail its check and be asked for again.
     std::vector<char> line(static_cast<size_t>(std::max(max, SerialPort::kRefusalLineMax)) + 1);
@@ -67,7 +61,7 @@ int SlmLink::SendCommand(const std::string& command, std::string* reply, int rep
             port_->FlushBoth();
             WaitSeconds(0.1);
         }
-        if (int sent = port_->SendFormatted(frame.c_str()); sent != 0)  // NOLINT: the frame is the format
+        if (int sent = port_->SendText(frame); sent != 0)
             return lastResult_ = sent;
         int n = 0;
         if (int read = port_->ReadLine(line.data(), &n, 0, max); read != 0)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckCharacter.h"
 #include "J57Instrument.h"
 #include "ScriptedPrompter.h"
 #include "SimFixture.h"
@@ -81,6 +82,20 @@ TEST_F(SlmLinkTest, FirmwareVersionIsTheRevisionReadLast)
     EXPECT_EQ(link_.GetFirmwareRevision(), "");
     EXPECT_FALSE(link_.IsFirmwareVersionKnown());
     EXPECT_DOUBLE_EQ(link_.GetFirmwareVersion(), 0.0);
+}
+
+// A '%' of the command or of its check character reaches the line once.
+TEST_F(SlmLinkTest, FrameGoesOutAsWritten)
+{
+    for (const std::string command : {"RS", "N7,50%", "R1"}) {
+        sim_.Reply(command, "1");
+        sim_.ClearTranscript();
+        std::string reply;
+        EXPECT_EQ(link_.SendCommand(command, &reply), 0) << command;
+        EXPECT_EQ(reply, "1") << command;
+        EXPECT_EQ(sim_.Received(), command + slm::CheckCharacter(command) + "\r\n") << command;
+    }
+    EXPECT_EQ(slm::CheckCharacter("RS"), '%');
 }
 
 TEST_F(SlmLinkTest, ApplicationCodesAndExpectedBytes)
