@@ -23,8 +23,6 @@ public:
     float GetLevel() const { return m_level; }    // the calibration level
     float GetOffset() const { return m_offset; }  // the level offset
     uint32_t GetRecordNumber() const { return m_record; }
-    int GetModeCode() const { return m_mode; }
-    int GetStatusCode() const { return m_status; }
     int GetModel() const { return m_model; }
     // 0 "Manual", 32 "Auto", else empty. Returns out.
     const std::string& GetModeText(std::string& out) const;

@@ -17,7 +17,6 @@ EventRec EventRec::FromExceedance(const RecordView& r)
     r.Floats(kChannels, e.m_channels, 3);
     for (size_t i = 0; i < kBlockLength; ++i)
         e.m_block16[i] = r.U8(kBlock + i);
-    e.m_overloadPercent = r.F32(kOverloadPercent);
     e.m_duration = r.F32(kDuration);
     e.m_leq = r.F32(kLeq);
     e.m_max = r.F32(kMax);

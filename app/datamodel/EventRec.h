@@ -25,8 +25,6 @@ public:
     float GetPeak() const { return m_peak; }
     unsigned GetOverloads() const { return m_overloads; }
     unsigned GetPeakExcdCount() const { return m_peakExcd; }
-    float GetOverloadPercent() const { return m_overloadPercent; }
-    float GetChannel(int i) const { return At(m_channels, i); }
     // The value from byte 132 (the "Sym" value) and the level from byte 144
     // (the level with the peak weighting).
     float GetExtraValue() const { return m_extraValue; }
@@ -94,7 +92,6 @@ private:
     uint32_t m_start = 0;
     float m_channels[3] = {};
     uint8_t m_block16[16] = {};
-    float m_overloadPercent = 0;
     float m_duration = 0;
     float m_leq = 0;
     float m_max = 0;

@@ -21,7 +21,6 @@ public:
     void SetTitle(const std::string& title) { m_title = title; }
     const std::string& GetTitle() const { return m_title; }
     void SetTime1(const std::string& text) { m_time1 = text; }
-    const std::string& GetTime1() const { return m_time1; }
     void SetTime2(const std::string& text) { m_time2 = text; }
     const std::string& GetTime2() const { return m_time2; }
     // "1997 Jan 01 00:00:00": year, month abbreviation, day, time.

@@ -12,8 +12,7 @@ const char* RunStopCauseText(int cause)
 }
 
 RSRec::RSRec(const RecordView& r)
-    : m_site(r.U16(kSite)),
-      m_time(r.U32(kTime)),
+    : m_time(r.U32(kTime)),
       m_cause(r.I16(kCause)),
       m_thRecord(r.U32(kThRecordNumber)),
       m_model(r.U16(kModel)),

@@ -23,11 +23,9 @@ public:
     // 0 "Stop", 16 "Pause", 32 "Mark", 64 "Run", 80 "Cont.", 96 "Reset"; any
     // other code leaves out as it was. Returns out.
     const std::string& GetStateText(std::string& out) const;
-    int GetSiteNumber() const { return m_site; }
     int GetModel() const { return m_model; }
 
 private:
-    uint16_t m_site;
     uint32_t m_time;
     int16_t m_cause;
     uint32_t m_thRecord;

@@ -62,9 +62,7 @@ ThRec ThRec::FromSpectrum(const RecordView& r)
     namespace F = SpectrumThFields;
     ThRec t;
     t.m_site = r.U16(F::kSite);
-    t.m_timeOffset = r.F32(F::kTimeOffset);
     t.m_first = r.F32(F::kFirst);
-    t.m_flag = r.U8(F::kFlag);
     t.m_record = r.U32(F::kRecordNumber);
     if (AllZero(r, F::kBands, F::kBands + 4 * kBands))
         return t;

@@ -58,8 +58,6 @@ public:
     // Bands 0 to 32; 0.0 beyond.
     float GetLiveBand(int band) const { return Band(m_carries & kSpectrumOnly ? 0 : kLive, band); }
     float GetLeqBand(int band) const { return Band(m_carries & kSpectrumOnly ? 0 : kLeqBands, band); }
-    float GetTimeOffset() const { return m_timeOffset; }
-    int GetFlag() const { return m_flag; }
 
 private:
     // The detector sets and the spectra. Most samples carry none of them (a
@@ -79,11 +77,9 @@ private:
 
     uint32_t m_time = 0;
     uint16_t m_site = 0;
-    uint8_t m_flag = 0;
     uint8_t m_carries = kSecondLevel | kDetectorLevels;
     float m_first = 0;
     float m_second = 0;
     uint32_t m_record = 0;
-    float m_timeOffset = 0;
     std::unique_ptr<float[]> m_values;
 };

@@ -5,11 +5,6 @@
 #include "KeptRecordFields.h"
 #include "ReportNumbers.h"
 
-std::string LeftCell(const std::string& text, size_t width)
-{
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
-}
-
 std::string RightCell(const std::string& text, size_t width)
 {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;

@@ -8,9 +8,8 @@
 
 #include "RecordView.h"
 
-// A text padded with blanks to width, after it (left) or before it (right);
-// a longer text stays whole.
-std::string LeftCell(const std::string& text, size_t width);
+// A text padded with blanks to width before it (right aligned); a longer
+// text stays whole.
 std::string RightCell(const std::string& text, size_t width);
 
 // A start time plus elapsed float seconds, the sum cut toward zero to whole

@@ -42,7 +42,6 @@ public:
                const firmware::CalibrationValues& values);
     bool Upgrade(const std::string& romPath, const std::string& version);
     bool RestoreCalibration(const firmware::CalibrationValues& values);
-    const std::array<uint8_t, firmware::kCalBlockSize>& CalBlock() const { return calBlock_; }
 
 private:
     bool PromptHandshake(int count);

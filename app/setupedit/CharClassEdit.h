@@ -18,8 +18,6 @@ public:
     explicit CharClassEdit(QWidget* parent = nullptr);
 
     void SetClassMask(uint16_t mask) { mask_ = mask; }
-    uint16_t GetClassMask() const { return mask_; }
-    bool Accepts(QChar c) const { return (ClassOf(c) & mask_) != 0; }
 
 protected:
     Outcome OnChar(QChar c, unsigned charClass) override;

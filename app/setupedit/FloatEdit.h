@@ -13,8 +13,6 @@ public:
     void SetStep(float step) { step_ = step; }
 
     float GetMinimum() const { return min_; }
-    float GetMaximum() const { return max_; }
-    int GetDecimals() const { return decimals_; }
 
     // Within the limits, no more decimals than allowed, and with a step a
     // whole multiple of it (compared in units of the last decimal).

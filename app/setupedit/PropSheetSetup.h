@@ -66,7 +66,6 @@ public:
     int GetCurrentType() const { return currentType_; }
     // The page of that id; null when it does not exist.
     SetupPage* GetPage(PageId id) const { return pages_[id]; }
-    QWidget* GetBlankPage() const { return blankPage_; }
     // While the sheet adds and removes its own tabs, a page brought to the
     // front in passing does not create its window (it would load, and then
     // save, a setup the user never looked at on that page).

@@ -18,10 +18,6 @@ public:
     void SetPowerRule(bool on, int32_t base);
 
     uint32_t GetMinimum() const { return min_; }
-    uint32_t GetMaximum() const { return max_; }
-    uint32_t GetStep() const { return step_; }
-    int32_t GetBase() const { return base_; }
-    bool GetPowerFlag() const { return power_; }
 
     // The text's value lies within the limits, is a multiple of the step and,
     // with the power rule on, a power of the base.

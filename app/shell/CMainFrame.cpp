@@ -393,8 +393,8 @@ bool CMainFrame::OnFrameCommand(int id)
     case cmd::StopInstrument: OnStopInstrument(); return true;
     case cmd::ViewToolbar: toolBar_->setVisible(toolBar_->isHidden()); return true;
     case cmd::ViewStatusBar: statusBar()->setVisible(statusBar()->isHidden()); return true;
-    case cmd::NextPane: SwitchPane(true); return true;
-    case cmd::PrevPane: SwitchPane(false); return true;
+    case cmd::NextPane:
+    case cmd::PrevPane: SwitchPane(); return true;
     case cmd::Exit: close(); return true;
     default: return false;
     }
@@ -562,11 +562,11 @@ void CMainFrame::DeleteSplitter()
     reportView_ = nullptr;
 }
 
-void CMainFrame::SwitchPane(bool next)
+// Two panes: the next and the previous pane are both the other one.
+void CMainFrame::SwitchPane()
 {
     if (!splitter_)
         return;
-    (void)next;  // two panes: next and previous are the other one
     QWidget* focus = treeView_->hasFocus() ? static_cast<QWidget*>(reportView_) : treeView_;
     focus->setFocus();
 }

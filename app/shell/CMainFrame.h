@@ -112,7 +112,7 @@ private:
     bool OnFrameCommand(int id);
     void RetireView(CView* old);
     void DeleteSplitter();
-    void SwitchPane(bool next);
+    void SwitchPane();
     void RedrawAll();
     // The status bar's connection pane, from the document's link.
     void UpdateConnectionPane();

@@ -41,7 +41,6 @@ public:
 
     CSdiDoc* GetDocument() const { return doc_.get(); }
     CMainFrame* GetMainFrame() const { return frame_.get(); }
-    RecentFileList& RecentFiles() { return recentFiles_; }
 
     bool HasCommandHandler(int id) const;
     bool OnCommand(int id);

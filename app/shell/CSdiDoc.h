@@ -112,7 +112,6 @@ public:
 
     SetupMgrJ46& GetSetupList() { return setups_; }
     const CSetupMessages& Messages() const { return messages_; }
-    const std::string& GetFirmwarePath() const { return firmwarePath_; }
 
     // The instrument's measurement directory (CSdiDocMeasDir.cpp) and the
     // download (CSdiDocDownload.cpp).
@@ -124,8 +123,6 @@ public:
     static bool ConvertInstrumentTime(const std::string& in, std::string& out);
     std::string GetInstrumentSetupExtension() const;
     void DownloadMeasurements(uint32_t selectedCount, const std::string& baseName, const DownloadOptions& request);
-    // The monitor of the transfer that is running, else null.
-    DownloadMonitor* GetDownloadMonitor() const { return monitor_; }
 
     // What one download command leaves for the reports written after it:
     // the file the data was received into, and per measurement that reached
@@ -217,7 +214,6 @@ public:
     static constexpr int kFirmwareUnknown = -227;
     static constexpr const char* kFirmwareUnknownText =
         "The J57 firmware version could not be read.\nPlease connect to the J57 again.";
-    const std::string& GetInstrumentMessage() const { return instrumentMessage_; }
 
     // What the state of command id depends on; the instrument is never asked
     // here: Rename Setup and Make Setup Current take the answer of the last

@@ -10,8 +10,6 @@ public:
 
     // Only stores the colour; the next paint uses it.
     void SetTextColor(const QColor& colour) { text_ = colour; }
-    QColor TextColor() const { return text_; }
-    QColor BackgroundColor() const { return background_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

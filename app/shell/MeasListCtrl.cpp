@@ -90,12 +90,6 @@ void MeasListCtrl::RemoveAllRecords()
     records_.clear();
 }
 
-void MeasListCtrl::RefreshRow(int index)
-{
-    if (QListWidgetItem* row = item(index); row && RecordAt(index))
-        row->setText(ListText(*RecordAt(index)));
-}
-
 std::vector<int> MeasListCtrl::SelectedRows() const
 {
     std::vector<int> rows;

@@ -26,7 +26,6 @@ public:
     void RemoveRecord(int index);
     void RemoveAllRecords();
     // Shows the row's record again (its list text).
-    void RefreshRow(int index);
     // The selected rows, in list order.
     std::vector<int> SelectedRows() const;
     // The row's state image (MeasListImages) and small image (the type

@@ -27,7 +27,6 @@ public:
     // among them).
     void SetSelection(const MeasMgrJ46& selection);
     void SetRange(const MeasRec* first, const MeasRec* second, const MeasRec* last);
-    const MeasMgrJ46& GetSelection() const { return selection_; }
     // The page's texts into the records of the selection.
     void StoreTexts();
     void RefreshDisplay();

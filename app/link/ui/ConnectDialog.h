@@ -29,8 +29,6 @@ public:
     void SetModelText(const std::string& text);
     void SetStatusText(const std::string& text);
 
-    int PortIndex() const { return portIndex_; }
-    int BaudIndex() const { return baudIndex_; }
     // The rate of a baud index: 9600, 19200, 28800, 57600, 115200, else 9600.
     static int BaudForIndex(int index);
     // The status text of a port that could not be opened: the code's text,
