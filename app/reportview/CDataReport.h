@@ -91,7 +91,6 @@ public:
     // The column positions the last layout left (tests read them).
     int Column(int k) const override { return (k >= 0 && k < kColumns) ? columns_[k] : 0; }
     int LeftEdge() const override { return left_; }
-    int RightEdge() const override { return right_; }
     int LnColumn(int k) const override { return (k >= 0 && k < 7) ? lnColumns_[k] : 0; }
     int SummaryPosition(int k) const override { return (k >= 0 && k < 4) ? summaryPositions_[k] : 0; }
     int ExceedanceColumn(int k) const override { return (k >= 0 && k < 4) ? excdColumns_[k] : 0; }

@@ -13,10 +13,9 @@ class MeasDataSet;
 class ReportLines {
 public:
     virtual const MeasDataSet& DataSet() const = 0;
-    // The edges of the drawing and column k of the last layout (0 for k
+    // The left edge of the drawing and column k of the last layout (0 for k
     // outside the grid).
     virtual int LeftEdge() const = 0;
-    virtual int RightEdge() const = 0;
     virtual int Column(int k) const = 0;
     // The y of report line `line`: on paper the page's lines start two
     // lines down.
