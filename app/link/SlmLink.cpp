@@ -46,8 +46,7 @@ int SlmLink::SendCommand(const std::string& command, std::string* reply, int rep
         port_->SetTimeout(timeout);
     const int max = reply ? (replyMax > 0 ? replyMax : 1) : 100;
     const char check = slm::CheckCharacter(command);
-    const std::string frame = command + check + "
-";
+    const std::string frame = command + check + "\r\n";
     // A refusal is read whole, however short the reply maximum: a cut one
     // would fail its check and be asked for again.
     std::vector<char> line(static_cast<size_t>(std::max(max, SerialPort::kRefusalLineMax)) + 1);
