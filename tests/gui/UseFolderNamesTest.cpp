@@ -156,7 +156,7 @@ TEST(FolderNamesDevice, ReportDeviceShowsUtf8AsItIsAndInstrumentTextsFromTheirCo
 // The exports keep their encoding: ü stays, a letter it cannot hold is '?'.
 TEST_F(FolderNamesReport, ExportsKeepWhatTheirEncodingHolds)
 {
-    const std::string shown = dir + "/Prüfung ??/Survey.slmdl";
+    const std::string shown = dir + "/Prüfung ?" "?/Survey.slmdl";  // two letters the export cannot hold
     for (const char* extension : {".txt", ".csv"}) {
         const std::string text = Exported(extension);
         std::string line;
