@@ -1,8 +1,10 @@
 #include <iomanip>
+#include <optional>
 #include <string>
 
 #include "ExportCells.h"
 #include "FftSpectrumTable.h"
+#include "FftSummaryValues.h"
 #include "KeptRecordFields.h"
 #include "ReportNumbers.h"
 #include "ReportWriter.h"
@@ -24,15 +26,15 @@ struct FftSettings {
     std::string window;
     std::string overloadSkip;
 
-    explicit FftSettings(const RecordView& setup)
+    explicit FftSettings(const FftSummaryValues& values)
     {
-        if (setup.IsEmpty())
-            return;
-        bandwidth = FindFftBandwidth(setup.I16(FftSetupFields::kBandwidthIndex));
+        bandwidth = values.Bandwidth();
         bandwidthText = bandwidth ? bandwidth->text : "";
-        averageCount = std::to_string(setup.I16(FftSetupFields::kAverageCount));
-        window = WindowText(setup.I16(FftSetupFields::kWindow));
-        overloadSkip = setup.I16(FftSetupFields::kOverloadSkipping) != 0 ? "Enabled" : "Disabled";
+        if (const std::optional<int> count = values.AverageCount())
+            averageCount = std::to_string(*count);
+        if (const std::optional<int> code = values.Window())
+            window = WindowText(*code);
+        overloadSkip = SwitchStatus(values.OverloadSkipping());
     }
 };
 
@@ -44,13 +46,12 @@ int ReportWriter::WriteFftSummary(std::ostream& out, ExportFormat format, const 
     if (!Usable(out) || summary.IsEmpty())
         return 1;
     const bool text = IsText(format);
-    const FftSettings settings(setup);
-    const std::string start = DateTimeText(summary.U32(kOverallSet.start));
-    const std::string end = DateTimeText(summary.U32(SummaryFields::kFftEndTime));
-    const std::string runTime = DurationText(summary.F32(kCurrentSet.elapsed));
-    auto level = [&summary](int line) {
-        return summary.F32(SummaryFields::kFftSpectrum + 4 * static_cast<size_t>(line));
-    };
+    const FftSummaryValues values(summary, setup);
+    const FftSettings settings(values);
+    const std::string start = DateTimeText(values.OverallStart());
+    const std::string end = DateTimeText(values.End());
+    const std::string runTime = DurationText(values.RunTime());
+    auto level = [&values](int line) { return values.Level(line); };
 
     out << std::setiosflags(std::ios::left) << std::setiosflags(std::ios::fixed);
     // A label in 14 characters and its value, left-aligned in width.

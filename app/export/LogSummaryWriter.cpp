@@ -1,35 +1,26 @@
 #include <iomanip>
+#include <optional>
 #include <string>
 
 #include "ExportCells.h"
 #include "ISMSetup.h"
 #include "KeptRecordFields.h"
 #include "LOGSetup.h"
+#include "LogSummaryValues.h"
 #include "ReportNumbers.h"
 #include "ReportWriter.h"
 #include "SetupValueTexts.h"
-#include "SSASetup.h"
 #include "SummaryCodes.h"
 #include "SummaryTableSupport.h"
 #include "SummaryWriterSupport.h"
 
 namespace {
 
-namespace logsetup {
-using namespace LogSetupFields;
-}  // namespace logsetup
-
-
-
 class LogSummary {
 public:
     LogSummary(std::ostream& out, bool text, const RecordView& summary, const RecordView& setup,
                const RecordView& system)
-        : m_out(out), m_text(text), m_summary(summary), m_setup(setup), m_system(system),
-          m_weighting(WeightingIndex(setup.I16(logsetup::kFreqWeighting))),
-          m_peak1(WeightingIndex(setup.I16(logsetup::kPeak1Weighting))),
-          m_level(LOGSetup::WeightingDetectorIndex(setup.I16(logsetup::kFreqWeighting),
-                                                   setup.I16(logsetup::kDetector)))
+        : m_out(out), m_text(text), m_summary(summary), m_setup(setup), m_system(system), m_values(summary, setup)
     {
     }
 
@@ -74,7 +65,7 @@ public:
 
 private:
     CellLine Line() const { return CellLine(m_out, m_text); }
-    bool HasSetup() const { return !m_setup.IsEmpty(); }
+    bool HasSetup() const { return m_values.HasSetup(); }
 
     void Headings()
     {
@@ -110,8 +101,8 @@ private:
 
     void Pairs()
     {
-        const uint32_t overallStart = m_summary.U32(kOverallSet.start);
-        const uint32_t currentStart = m_summary.U32(kCurrentSet.start);
+        const uint32_t overallStart = m_values.Start(kOverallSet);
+        const uint32_t currentStart = m_values.Start(kCurrentSet);
         if (m_text) {
             Pair("Start Time:", DateTimeText(overallStart), "Start Time", DateTimeText(currentStart));
         } else {
@@ -124,35 +115,40 @@ private:
                 .CsvOnly(ClockText(currentStart))
                 .End();
         }
-        Pair("Elapsed Time:", DurationText(m_summary.F32(kOverallSet.elapsed)), "Elapsed Time",
-             DurationText(m_summary.F32(kCurrentSet.elapsed)));
-        const size_t w = 4 * static_cast<size_t>(m_weighting);
-        Pair(AverageLabel(m_summary, kOverallSet) + ":", m_summary.F32(kOverallSet.average + w),
-             AverageLabel(m_summary, kCurrentSet) + ":", m_summary.F32(kCurrentSet.average + w));
-        PairOfSets("SEL:", [&](const MeasurementSet& set) { return m_summary.F32(set.sel + w); });
+        Pair("Elapsed Time:", DurationText(m_values.Elapsed(kOverallSet)), "Elapsed Time",
+             DurationText(m_values.Elapsed(kCurrentSet)));
+        Pair(AverageLabel(kOverallSet) + ":", m_values.Average(kOverallSet), AverageLabel(kCurrentSet) + ":",
+             m_values.Average(kCurrentSet));
+        PairOfSets("SEL:", [&](const MeasurementSet& set) { return m_values.Sel(set); });
         if (m_text)
             m_out << std::setprecision(2);
-        PairOfSets("Dose:", [&](const MeasurementSet& set) { return m_summary.F32(set.dose); });
-        PairOfSets("Proj. Dose:", [&](const MeasurementSet& set) { return m_summary.F32(set.projectedDose); });
-        PairOfSets("Threshold:", [&](const MeasurementSet& set) { return Decibels(m_summary.I16(set.threshold)); });
-        PairOfSets("Criterion:", [&](const MeasurementSet& set) { return Decibels(m_summary.I16(set.criterion)); });
-        if (HasSetup())
-            Pair("Exchange Rate:", Decibels(m_setup.I16(logsetup::kOverallExchangeRate) + 3), "Exchange Rate:",
-                 Decibels(m_setup.I16(logsetup::kCurrentExchangeRate) + 3));
-        else
-            Pair("Exchange Rate:", std::string(), "Exchange Rate:", std::string());
+        PairOfSets("Dose:", [&](const MeasurementSet& set) { return m_values.Dose(set); });
+        PairOfSets("Proj. Dose:", [&](const MeasurementSet& set) { return m_values.ProjectedDose(set); });
+        PairOfSets("Threshold:", [&](const MeasurementSet& set) { return Decibels(m_values.Threshold(set)); });
+        PairOfSets("Criterion:", [&](const MeasurementSet& set) { return Decibels(m_values.Criterion(set)); });
+        // Without a setup the rate is an empty text on both sides.
+        PairOfSets("Exchange Rate:", [&](const MeasurementSet& set) {
+            const std::optional<int> rate = m_values.ExchangeRate(set);
+            return rate ? Decibels(*rate) : std::string();
+        });
+    }
+
+    std::string AverageLabel(const MeasurementSet& set) const
+    {
+        return m_values.AverageLabel(set, set.averageLabelLength);
     }
 
     // A level with the time it occurred, of both sets: one line in the text
     // layout, a level line and a date-and-time line in CSV.
-    void Occurrence(const char* label, const char* occurredLabel, size_t MeasurementSet::*levels,
-                    size_t MeasurementSet::*times, int index)
+    void Occurrence(const char* label, const char* occurredLabel,
+                    LevelAt (LogSummaryValues::*read)(const MeasurementSet&) const)
     {
-        const size_t at = 4 * static_cast<size_t>(index);
-        const float overall = m_summary.F32(kOverallSet.*levels + at);
-        const float current = m_summary.F32(kCurrentSet.*levels + at);
-        const uint32_t overallTime = m_summary.U32(kOverallSet.*times + at);
-        const uint32_t currentTime = m_summary.U32(kCurrentSet.*times + at);
+        const LevelAt overallAt = (m_values.*read)(kOverallSet);
+        const LevelAt currentAt = (m_values.*read)(kCurrentSet);
+        const float overall = overallAt.level;
+        const float current = currentAt.level;
+        const uint32_t overallTime = overallAt.time;
+        const uint32_t currentTime = currentAt.time;
         if (m_text) {
             Line()
                 .Left(8, label)
@@ -180,22 +176,22 @@ private:
     void Occurrences()
     {
         m_out << std::setprecision(1);
-        Occurrence("Min:", "Min Occurred:", &MeasurementSet::lmin, &MeasurementSet::lminTimes, m_level);
-        Occurrence("Max:", "Max Occurred:", &MeasurementSet::lmax, &MeasurementSet::lmaxTimes, m_level);
-        Occurrence("Peak-1:", "Peak-1 Occurred:", &MeasurementSet::peak1, &MeasurementSet::peak1Times, m_peak1);
-        Occurrence("Peak-2:", "Peak-2 Occurred:", &MeasurementSet::peak, &MeasurementSet::peakTimes, m_weighting);
+        Occurrence("Min:", "Min Occurred:", &LogSummaryValues::Min);
+        Occurrence("Max:", "Max Occurred:", &LogSummaryValues::Max);
+        Occurrence("Peak-1:", "Peak-1 Occurred:", &LogSummaryValues::Peak1);
+        Occurrence("Peak-2:", "Peak-2 Occurred:", &LogSummaryValues::Peak2);
     }
 
     // The Ln start level and the six Ln's of the measurement.
     void LnLines()
     {
         // Without a setup record the start level is unknown: the value stays empty.
-        const std::string start =
-            HasSetup() ? LnStartLevelText(m_setup.I16(logsetup::kLnStartLevel)) : "";
+        const std::optional<int> startLevel = m_values.LnStartLevel();
+        const std::string start = startLevel ? LnStartLevelText(*startLevel) : "";
         Line().Left(18, "Ln Start Level:").Right(20, start).End();
-        for (size_t i = 0; i < 6; ++i) {
-            const float percentile = m_summary.F32(SummaryFields::kLnPercentiles + 4 * i);
-            const std::string level = LevelText(m_summary.F32(SummaryFields::kLnLevels + 4 * i));
+        for (size_t i = 0; i < LogSummaryValues::kLnCount; ++i) {
+            const float percentile = m_values.LnPercentile(i);
+            const std::string level = LevelText(m_values.LnLevel(i));
             m_out << std::setprecision(2);
             if (m_text) {
                 Line().Right(3, "L").Right(8, "(" + FormatFixed(percentile, 2) + ")").Right(6, level).End();
@@ -213,10 +209,10 @@ private:
         m_out << std::setprecision(1);
         const struct {
             const char* label;
-            size_t offset;
-        } lines[] = {{"LDN:", SummaryFields::kLdn}, {"CNEL:", SummaryFields::kCnel}, {"Overall Leq:", SummaryFields::kOverallLeq}};
+            float level;
+        } lines[] = {{"LDN:", m_values.Ldn()}, {"CNEL:", m_values.Cnel()}, {"Overall Leq:", m_values.OverallLeq()}};
         for (const auto& line : lines)
-            Line().Left(12, line.label).Right(6, LevelText(m_summary.F32(line.offset))).End();
+            Line().Left(12, line.label).Right(6, LevelText(line.level)).End();
     }
 
     // One exceedance level of the setup with how often it was exceeded.
@@ -236,34 +232,34 @@ private:
     {
         std::string detector;
         if (HasSetup())
-            ISMSetup::GetDetectorText(m_setup.U8(logsetup::kDetector), detector);
+            ISMSetup::GetDetectorText(m_values.DetectorCode(), detector);
         Line().Left(12, "Detector:").Left(0, detector).End();
         if (HasSetup()) {
             std::string weighting;
-            LOGSetup::FreqWeightingText(m_setup.U8(logsetup::kFreqWeighting), weighting);
+            LOGSetup::FreqWeightingText(m_values.WeightingCode(), weighting);
             Line().Left(12, "Weighting:").Left(0, weighting).End();
         } else {
             Line().Left(12, "Weighting:").End();
         }
 
+        // Without a setup the export writes the levels and the hysteresis as 0.
         m_out << std::setprecision(2);
-        Exceedance("SPL Exceedance Level 1:", m_setup.F32(logsetup::kSplExceedance1),
-                   m_summary.I32(SummaryFields::kSplExceedances1));
+        Exceedance("SPL Exceedance Level 1:", m_values.SplExceedanceLevel1().value_or(0.0f),
+                   m_values.SplExceedances1());
         m_out << std::setprecision(0);
-        Exceedance("SPL Exceedance Level 2:", m_setup.I16(logsetup::kSplExceedance2),
-                   m_summary.I32(SummaryFields::kSplExceedances2));
-        Exceedance("Peak-1 Exceedance Level:", m_setup.I16(logsetup::kPeak1Exceedance),
-                   m_summary.I32(SummaryFields::kPeak1Exceedances));
-        Exceedance("Peak-2 Exceedance Level:", m_setup.I16(logsetup::kPeak2Exceedance),
-                   m_summary.I32(SummaryFields::kPeak2Exceedances));
-        Line().Left(18, "Hysteresis:").Right(10, m_setup.I16(logsetup::kHysteresis)).AlignLeft().End();
-        Line().Left(18, "Overloaded:").Right(10, m_summary.I32(SummaryFields::kOverloads)).AlignLeft().End();
+        Exceedance("SPL Exceedance Level 2:", m_values.SplExceedanceLevel2().value_or(0), m_values.SplExceedances2());
+        Exceedance("Peak-1 Exceedance Level:", m_values.Peak1ExceedanceLevel().value_or(0),
+                   m_values.Peak1Exceedances());
+        Exceedance("Peak-2 Exceedance Level:", m_values.Peak2ExceedanceLevel().value_or(0),
+                   m_values.Peak2Exceedances());
+        Line().Left(18, "Hysteresis:").Right(10, m_values.Hysteresis().value_or(0)).AlignLeft().End();
+        Line().Left(18, "Overloaded:").Right(10, m_values.Overloads()).AlignLeft().End();
         Line()
             .Left(18, "Pause Count:")
-            .Right(10, m_summary.I32(SummaryFields::kPauses))
+            .Right(10, m_values.Pauses())
             .Right(13, "")
             .Left(12, "Pause Time:")
-            .Right(10, DurationText(m_summary.F32(SummaryFields::kPausedTime)))
+            .Right(10, DurationText(m_values.PausedTime()))
             .AlignLeft()
             .End();
     }
@@ -272,46 +268,47 @@ private:
     {
         Line()
             .Left(20, "Interval Records:")
-            .Left(21, SwitchStatus(m_setup, SSASetup::IsBit80Set(m_setup.U8(logsetup::kIntervalFlags))))
+            .Left(21, SwitchStatus(m_values.IntervalRecordsOn()))
             .CsvEmpty()
             .Left(26, "Number Interval Records:")
-            .Right(10, m_summary.I32(SummaryFields::kIntervalRecords))
+            .Right(10, m_values.IntervalRecords())
             .AlignLeft()
             .End();
         Line()
             .Left(20, "Time History:")
-            .Left(21, SwitchStatus(m_setup, SSASetup::IsBit08Set(m_setup.U8(logsetup::kHistoryFlags))))
+            .Left(21, SwitchStatus(m_values.HistoryRecordsOn()))
             .CsvEmpty()
             .Left(26, "Number History Records:")
-            .Right(10, m_summary.I32(SummaryFields::kHistoryRecords))
+            .Right(10, m_values.HistoryRecords())
             .AlignLeft()
             .End();
     }
 
     void Memory()
     {
-        const uint32_t size = m_summary.U32(SummaryFields::kMemorySize);
-        const uint32_t free = m_summary.U32(SummaryFields::kFreeMemory);
+        // The export writes the counts unsigned.
+        const uint32_t size = static_cast<uint32_t>(m_values.MemorySize());
+        const uint32_t free = static_cast<uint32_t>(m_values.FreeMemory());
+        const std::optional<double> share = m_values.PercentFree();
         Line().Left(18, "J57 Memory:").Right(10, size).AlignLeft().End();
         m_out << std::setprecision(2);
         CellLine line = Line();
         line.Left(18, "Free Memory:").Right(10, free).Right(13, "").Left(14, "Percent Free:");
-        if (size == 0) {
+        if (!share) {
             // An instrument that reports no memory has no share of it free.
             line.TextOnly(std::ios::right, 6, " --- ").TextOnly(std::ios::left, 0, "  ").CsvOnly(" --- ");
         } else {
-            const double percent = static_cast<double>(free) / size * 100.0;
-            line.TextOnly(std::ios::right, 6, percent)
+            line.TextOnly(std::ios::right, 6, *share)
                 .TextOnly(std::ios::left, 0, "% ")
-                .CsvOnly(FormatFixed(percent, 2) + "%");
+                .CsvOnly(FormatFixed(*share, 2) + "%");
         }
         line.AlignLeft().End();
         Line()
             .Left(18, "Battery Level:")
-            .Right(10, m_summary.Text(SummaryFields::kBattery, SummaryFields::kBatteryLength))
+            .Right(10, m_values.Battery())
             .Right(13, "")
             .Left(8, "Source:")
-            .Left(6, m_summary.Text(SummaryFields::kPowerSource, SummaryFields::kPowerSourceLength))
+            .Left(6, m_values.PowerSource())
             .End();
     }
 
@@ -320,9 +317,7 @@ private:
     const RecordView& m_summary;
     const RecordView& m_setup;
     const RecordView& m_system;
-    const int m_weighting;
-    const int m_peak1;
-    const int m_level;
+    const LogSummaryValues m_values;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "BandNames.h"
 #include "KeptRecordFields.h"
 #include "RecordView.h"
+#include "RtaSummaryValues.h"
 
 struct RtaBandLayout {
     bool thirdOctave = true;
@@ -17,7 +18,7 @@ struct RtaBandLayout {
     // Without a setup record every band is shown, so that no data is hidden.
     static RtaBandLayout Of(const RecordView& setup)
     {
-        if (setup.IsEmpty() || (setup.U8(RtaSetupFields::kBandwidthFlags) & 0x80) != 0)
+        if (RtaSummaryValues(RecordView(), setup).ThirdOctave().value_or(true))
             return {};
         return {false, 11, TwoColumnRows(11), "1/1dB"};
     }

@@ -9,19 +9,21 @@
 #include "ReportNumbers.h"
 #include "ReportWriter.h"
 #include "RtaBandLayout.h"
+#include "RtaSummaryValues.h"
 #include "SummaryWriterSupport.h"
 #include "SummaryTableSupport.h"
 #include "TableWriterSupport.h"
 
 namespace {
 
-using Spectrum = std::array<float, 34>;
+using Spectrum = std::array<float, RtaSummaryValues::kLevels>;
 
-Spectrum ReadSpectrum(const RecordView& summary, size_t offset)
+Spectrum ReadSpectrum(const RtaSummaryValues& values, RtaSummaryValues::Spectrum spectrum)
 {
-    Spectrum values{};
-    summary.Floats(offset, values.data(), values.size());
-    return values;
+    Spectrum levels{};
+    for (int band = 0; band < RtaSummaryValues::kLevels; ++band)
+        levels[static_cast<size_t>(band)] = values.Level(spectrum, band);
+    return levels;
 }
 
 }  // namespace
@@ -29,27 +31,24 @@ Spectrum ReadSpectrum(const RecordView& summary, size_t offset)
 int ReportWriter::WriteRtaSummary(std::ostream& out, ExportFormat format, const RecordView& summary,
                                   const RecordView& setup)
 {
-    namespace S = SummaryFields;
+    using Kind = RtaSummaryValues::Spectrum;
     const RtaBandLayout bands = RtaBandLayout::Of(setup);
     if (!Usable(out) || summary.IsEmpty())
         return 1;
-    const int storeFlags = setup.U8(RtaSetupFields::kStoreFlags);
-    const std::string autoStore = setup.IsEmpty() ? "" : (storeFlags & 0x20) ? "Enabled" : "Disabled";
-    const std::string byTime = setup.IsEmpty() ? "" : (storeFlags & 0x80) ? "Enabled" : "Disabled";
-    const uint32_t overallStart = summary.U32(kOverallSet.start);
-    const uint32_t currentStart = summary.U32(kCurrentSet.start);
-    const std::string overallStartText = DateTimeText(overallStart);
-    const std::string overallEndText = DateTimeText(EndTime(overallStart, summary.F32(kOverallSet.elapsed)));
-    const std::string currentStartText = DateTimeText(currentStart);
-    const std::string currentEndText = DateTimeText(EndTime(currentStart, summary.F32(kCurrentSet.elapsed)));
-    const std::string elapsed = DurationText(summary.F32(kCurrentSet.elapsed));
-    const float duration = summary.F32(S::kSpectraDuration);
+    const RtaSummaryValues values(summary, setup);
+    const std::string autoStore = SwitchStatus(values.AutoStoreOn());
+    const std::string byTime = SwitchStatus(values.ByTimeOn());
+    const std::string overallStartText = DateTimeText(values.OverallStart());
+    const std::string overallEndText = DateTimeText(values.OverallEnd());
+    const std::string currentStartText = DateTimeText(values.CurrentStart());
+    const std::string currentEndText = DateTimeText(values.CurrentEnd());
+    const std::string elapsed = DurationText(values.Elapsed());
+    const float duration = values.SpectraDuration();
     const char* const kEventNote = "Leq, Min, Max spectra are for the last recorded event.";
-    const std::array<Spectrum, 4> spectra = {ReadSpectrum(summary, S::kLeqThirds),
-                                             ReadSpectrum(summary, S::kMaxThirds),
-                                             ReadSpectrum(summary, S::kMinThirds),
-                                             ReadSpectrum(summary, S::kSpatialThirds)};
-    const bool spatial = summary.F32(S::kSpatialCount) > 0.0f;
+    const std::array<Spectrum, 4> spectra = {ReadSpectrum(values, Kind::kLeq), ReadSpectrum(values, Kind::kMax),
+                                             ReadSpectrum(values, Kind::kMin),
+                                             ReadSpectrum(values, Kind::kSpatialAverage)};
+    const bool spatial = values.HasSpatialAverage();
     const size_t shown = spatial ? 4 : 3;
 
     const bool text = IsText(format);

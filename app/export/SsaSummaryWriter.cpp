@@ -1,4 +1,5 @@
 #include <iomanip>
+#include <optional>
 #include <string>
 
 #include "BandNames.h"
@@ -9,16 +10,14 @@
 #include "ReportNumbers.h"
 #include "ReportWriter.h"
 #include "SSASetup.h"
+#include "SsaSummaryValues.h"
 #include "SummaryCodes.h"
 #include "SummaryTableSupport.h"
 #include "SummaryWriterSupport.h"
 
 namespace {
 
-namespace ssasetup {
-using namespace SsaSetupFields;
-}  // namespace ssasetup
-
+using Spectrum = SsaSummaryValues::Spectrum;
 
 constexpr int kBands = 33;
 constexpr int kLnColumns = 6;
@@ -30,7 +29,7 @@ class SsaSummary {
 public:
     SsaSummary(std::ostream& out, bool text, const RecordView& summary, const RecordView& system,
                const RecordView& setup)
-        : m_out(out), m_text(text), m_summary(summary), m_system(system), m_setup(setup)
+        : m_out(out), m_text(text), m_summary(summary), m_system(system), m_setup(setup), m_values(summary, setup)
     {
     }
 
@@ -39,14 +38,14 @@ public:
         m_out << std::setiosflags(std::ios::left) << std::setiosflags(std::ios::fixed);
         if (m_text)
             m_out << std::setprecision(1);
-        const int32_t overloads = m_summary.I32(SummaryFields::kOverloads);
+        const int32_t overloads = m_values.Overloads();
         std::string title = "Overall Any Data";
         if (overloads > 0)
             title += "\t\t**** " + std::to_string(overloads) + " OVERLOAD(S) DETECTED ****";
         WriteAnyDataBlock(m_out, m_text, m_summary, kOverallSet, title, kStyle);
 
         Spectra();
-        if (m_setup.I16(ssasetup::kSpectralLn) == 1)
+        if (m_values.SpectralLnOverall())
             SpectralLns();
         LnLines();
         SetupAndCounts();
@@ -64,25 +63,25 @@ private:
         .csvBareTitle = false, .csvSplitStartTime = true, .closingEmptyLine = true};
 
     CellLine Line() const { return CellLine(m_out, m_text); }
-    bool HasSetup() const { return !m_setup.IsEmpty(); }
-    float Level(size_t table, int index) const { return m_summary.F32(table + 4 * static_cast<size_t>(index)); }
-    std::string LevelAt(size_t table, int index) const { return LevelText(Level(table, index)); }
+    bool HasSetup() const { return m_values.HasSetup(); }
+    std::string Third(Spectrum spectrum, int band) const { return LevelText(m_values.Third(spectrum, band)); }
+    std::string Octave(Spectrum spectrum, int octave) const { return LevelText(m_values.Octave(spectrum, octave)); }
 
     void Spectra()
     {
         Line().Left(0, "Spectra").End();
-        const uint32_t start = m_summary.U32(kCurrentSet.start);
+        const uint32_t start = m_values.SpectraStart();
         Line()
             .Left(14, "Start Time:")
             .Split(std::ios::left, 20, DateTimeText(start), DateText(start))
             .CsvOnly(ClockText(start))
             .TextOnly(std::ios::right, 2, " ")
             .Left(12, "Run Time:")
-            .Left(12, DurationText(m_summary.F32(kCurrentSet.elapsed)))
+            .Left(12, DurationText(m_values.SpectraRunTime()))
             .End();
 
         // The bandwidth bit of a missing setup reads clear: octaves.
-        const bool thirds = SSASetup::IsBit08Set(m_setup.U8(ssasetup::kModeFlags));
+        const bool thirds = m_values.Thirds();
         static const char* const kThirdHeadings[][2] = {
             {"Freq", "Freq Hz"},         {"Leq 1/3", "Leq 1/3 Oct"}, {"Leq 1/1", "Leq 1/1 Oct"},
             {"Max 1/3", "Max 1/3 Oct"}, {"Max 1/1", "Max 1/1 Oct"}, {"Min 1/3", "Min 1/3 Oct"},
@@ -98,7 +97,6 @@ private:
         }
         heading.AlignLeft().End();
 
-        using namespace SummaryFields;
         for (int band = 0; band < kBands; ++band) {
             std::string name;
             SSASetup::BandName(band, name);
@@ -108,28 +106,28 @@ private:
             if (IsOctaveCentre(band)) {
                 line.Split(std::ios::right, kBandWidth, name, csvName);
                 if (thirds)
-                    line.Right(kBandWidth, LevelAt(kLeqThirds, band))
-                        .Right(kBandWidth, LevelAt(kLeqOctaves, octave))
-                        .Right(kBandWidth, LevelAt(kMaxThirds, band))
-                        .Right(kBandWidth, LevelAt(kMaxOctaves, octave))
-                        .Right(kBandWidth, LevelAt(kMinThirds, band))
-                        .Right(kBandWidth, LevelAt(kMinOctaves, octave));
+                    line.Right(kBandWidth, Third(Spectrum::kLeq, band))
+                        .Right(kBandWidth, Octave(Spectrum::kLeq, octave))
+                        .Right(kBandWidth, Third(Spectrum::kMax, band))
+                        .Right(kBandWidth, Octave(Spectrum::kMax, octave))
+                        .Right(kBandWidth, Third(Spectrum::kMin, band))
+                        .Right(kBandWidth, Octave(Spectrum::kMin, octave));
                 else
-                    line.Right(kBandWidth, LevelAt(kLeqOctaves, octave))
-                        .Right(kBandWidth, LevelAt(kMaxOctaves, octave))
-                        .Right(kBandWidth, LevelAt(kMinOctaves, octave));
+                    line.Right(kBandWidth, Octave(Spectrum::kLeq, octave))
+                        .Right(kBandWidth, Octave(Spectrum::kMax, octave))
+                        .Right(kBandWidth, Octave(Spectrum::kMin, octave));
                 line.End();
             } else if (thirds) {
                 // The wider fields keep the levels under their own headings;
                 // in CSV the octave columns stay bare.
                 line.Split(std::ios::right, kBandWidth, name, csvName)
-                    .Right(kBandWidth, LevelAt(kLeqThirds, band));
+                    .Right(kBandWidth, Third(Spectrum::kLeq, band));
                 if (!m_text)
                     m_out << ',';
-                line.Right(2 * kBandWidth, LevelAt(kMaxThirds, band));
+                line.Right(2 * kBandWidth, Third(Spectrum::kMax, band));
                 if (!m_text)
                     m_out << ',';
-                line.Right(2 * kBandWidth, LevelAt(kMinThirds, band)).End();
+                line.Right(2 * kBandWidth, Third(Spectrum::kMin, band)).End();
             }
         }
         m_out << std::endl;
@@ -137,12 +135,11 @@ private:
 
     void SpectralLns()
     {
-        using namespace SummaryFields;
         Line().Left(0, "Overall Spectral Ln's").End();
         CellLine heading = Line();
         heading.Right(kBandWidth, "Freq");
         for (int column = 0; column < kLnColumns; ++column)
-            heading.Right(kBandWidth, "L" + FormatFixed(Level(kSpectralLnPercentiles, column), 2));
+            heading.Right(kBandWidth, "L" + FormatFixed(m_values.SpectralLnPercentile(column), 2));
         heading.AlignLeft().End();
         for (int band = 0; band < kBands; ++band) {
             std::string name;
@@ -150,9 +147,9 @@ private:
             CellLine line = Line();
             line.Right(kBandWidth, name);
             for (int column = 0; column < kLnColumns; ++column) {
-                const int element = column * kBands + band;
+                const float level = m_values.SpectralLn(column, band);
                 // The spreadsheet gets the stored number, in the stream's precision.
-                line.Split(std::ios::right, kBandWidth, LevelAt(kSpectralLn, element), Level(kSpectralLn, element));
+                line.Split(std::ios::right, kBandWidth, LevelText(level), level);
             }
             line.End();
         }
@@ -161,24 +158,23 @@ private:
 
     void LnLines()
     {
-        using namespace SummaryFields;
         // Without a setup record the start level and the weighting are unknown.
-        const std::string start =
-            HasSetup() ? LnStartLevelText(m_setup.I16(ssasetup::kLnStartLevel)) : "";
+        const std::optional<int> startLevel = m_values.LnStartLevel();
+        const std::string start = startLevel ? LnStartLevelText(*startLevel) : "";
         Line().Right(18, "Ln Start Level:").Right(20, start).End();
         if (m_text)
             m_out << std::endl;
         std::string letter;
         if (HasSetup())
-            LOGSetup::FreqWeightingShortText(m_setup.U8(ssasetup::kWeighting), letter);
-        for (int i = 0; i < kLnColumns; ++i) {
-            const std::string percentile = FormatFixed(Level(kLnPercentiles, i), 2);
+            LOGSetup::FreqWeightingShortText(m_values.WeightingCode(), letter);
+        for (size_t i = 0; i < SummaryValues::kLnCount; ++i) {
+            const std::string percentile = FormatFixed(m_values.LnPercentile(i), 2);
             if (m_text)
                 m_out << std::setprecision(2);
             Line()
                 .Split(std::ios::right, 3, "L", "L " + percentile)
                 .TextOnly(std::ios::right, 8, "(" + percentile + ")")
-                .Right(6, LevelAt(kLnLevels, i))
+                .Right(6, LevelText(m_values.LnLevel(i)))
                 .CsvOnly("dB" + letter)
                 .End();
         }
@@ -190,30 +186,28 @@ private:
 
     // One exceedance level of the setup with how often it was exceeded.
     // Without a setup record the level is not known.
-    void Exceedance(const char* label, const char* csvLabel, size_t levelOffset, bool wholeDb, size_t countOffset)
+    void Exceedance(const char* label, const char* csvLabel, std::optional<int> wholeDb, int32_t count)
     {
         CellLine line = Line();
         line.Split(std::ios::left, 25, label, csvLabel);
         if (!HasSetup()) {
             line.TextOnly(std::ios::left, 20, "Level Not Set");
         } else if (wholeDb) {
-            const int level = m_setup.I16(levelOffset);
-            line.Split(std::ios::left, 20, Decibels(LevelText(static_cast<float>(level))),
-                       Decibels(std::to_string(level)));
+            line.Split(std::ios::left, 20, Decibels(LevelText(static_cast<float>(*wholeDb))),
+                       Decibels(std::to_string(*wholeDb)));
         } else {
-            line.Left(20, Decibels(LevelText(m_setup.F32(levelOffset))));
+            line.Left(20, Decibels(LevelText(m_values.SplExceedanceLevel1().value_or(0.0f))));
         }
-        line.Left(15, "Exceeded:").Left(20, std::to_string(m_summary.I32(countOffset)) + " times");
+        line.Left(15, "Exceeded:").Left(20, std::to_string(count) + " times");
         line.End();
     }
 
     void SetupAndCounts()
     {
-        using namespace SummaryFields;
         std::string detector;
         std::string weighting;
-        ISMSetup::GetDetectorText(m_setup.U8(ssasetup::kDetector), detector);
-        LOGSetup::FreqWeightingText(m_setup.U8(ssasetup::kWeighting), weighting);
+        ISMSetup::GetDetectorText(m_values.DetectorCode(), detector);
+        LOGSetup::FreqWeightingText(m_values.WeightingCode(), weighting);
         // Without a setup record the text layout leaves the values empty and
         // CSV leaves them out.
         const std::ios::fmtflags left = std::ios::left;
@@ -225,50 +219,49 @@ private:
         weightingLine.Left(15, "Weighting:");
         HasSetup() ? weightingLine.Left(10, weighting) : weightingLine.TextOnly(left, 10, "");
         weightingLine.End();
-        Exceedance("SPL Exceedance Level 1:", "SPL Exceedance Level 1:", ssasetup::kSplExceedance1, false,
-                   kSplExceedances1);
-        Exceedance("SPL Exceedance Level 2:", "SPL Exceedance level 2:", ssasetup::kSplExceedance2, true,
-                   kSplExceedances2);
-        Exceedance("Peak-1 Exceedance Level:", "Peak-1 Exceedance Level:", ssasetup::kPeak1Exceedance, true,
-                   kPeak1Exceedances);
-        Exceedance("Peak-2 Exceedance Level:", "Peak-2 Exceedance Level:", ssasetup::kPeak2Exceedance, true,
-                   kPeak2Exceedances);
+        // Level 1 is a float level, the others whole decibels.
+        Exceedance("SPL Exceedance Level 1:", "SPL Exceedance Level 1:", std::nullopt, m_values.SplExceedances1());
+        Exceedance("SPL Exceedance Level 2:", "SPL Exceedance level 2:", m_values.SplExceedanceLevel2(),
+                   m_values.SplExceedances2());
+        Exceedance("Peak-1 Exceedance Level:", "Peak-1 Exceedance Level:", m_values.Peak1ExceedanceLevel(),
+                   m_values.Peak1Exceedances());
+        Exceedance("Peak-2 Exceedance Level:", "Peak-2 Exceedance Level:", m_values.Peak2ExceedanceLevel(),
+                   m_values.Peak2Exceedances());
         CellLine hysteresis = Line();
         hysteresis.Left(15, "Hysteresis:");
-        if (HasSetup())
-            hysteresis.Left(10, m_setup.I16(ssasetup::kHysteresis));
+        if (const std::optional<int> value = m_values.Hysteresis())
+            hysteresis.Left(10, *value);
         else
             hysteresis.TextOnly(std::ios::left, 10, "Not Set");
         hysteresis.End();
         Line()
             .Left(15, "Overloaded:")
-            .Left(25, std::to_string(m_summary.I32(kOverloads)) + " time(s)")
+            .Left(25, std::to_string(m_values.Overloads()) + " time(s)")
             .End();
         Line()
             .Left(15, "Paused:")
-            .Left(25, std::to_string(m_summary.I32(kPauses)) + " times for " + DurationText(m_summary.F32(kPausedTime)))
+            .Left(25, std::to_string(m_values.Pauses()) + " times for " + DurationText(m_values.PausedTime()))
             .End();
         m_out << std::endl;
     }
 
     void Records()
     {
-        using namespace SummaryFields;
         Line()
             .Left(20, "Interval Records:")
-            .Left(21, SwitchStatus(m_setup, SSASetup::IsBit80Set(m_setup.U8(ssasetup::kIntervalFlags))))
+            .Left(21, SwitchStatus(m_values.IntervalRecordsOn()))
             .Left(26, "Number Interval Records:")
-            .Right(10, m_summary.I32(kIntervalRecords))
+            .Right(10, m_values.IntervalRecords())
             .AlignLeft()
             .End();
         Line()
             .Split(std::ios::left, 20, "Time History:", "History Records:")
-            .Left(21, SwitchStatus(m_setup, SSASetup::IsBit08Set(m_setup.U8(ssasetup::kLnFlags))))
+            .Left(21, SwitchStatus(m_values.HistoryRecordsOn()))
             .Left(26, "Number History Records:")
-            .Right(10, m_summary.I32(kHistoryRecords))
+            .Right(10, m_values.HistoryRecords())
             .AlignLeft()
             .End();
-        const int32_t runStops = m_summary.I32(kRunStopRecords);
+        const int32_t runStops = m_values.RunStopRecords();
         Line()
             .Left(20, "Run/Stop Records:")
             .Left(21, "")
@@ -283,6 +276,7 @@ private:
     const RecordView& m_summary;
     const RecordView& m_system;
     const RecordView& m_setup;
+    const SsaSummaryValues m_values;
 };
 
 }  // namespace

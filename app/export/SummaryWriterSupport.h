@@ -3,6 +3,7 @@
 // time and duration texts of the summaries, the wind lines and the "Any
 // Data" block.
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -28,9 +29,13 @@ std::string FirmwareRevision(const RecordView& header);
 
 // "Enabled" or "Disabled" for a switch of the setup; empty when the setup
 // record is missing and the switch is not known.
+inline std::string SwitchStatus(std::optional<bool> enabled)
+{
+    return !enabled ? "" : *enabled ? "Enabled" : "Disabled";
+}
 inline std::string SwitchStatus(const RecordView& setup, bool enabled)
 {
-    return setup.IsEmpty() ? "" : enabled ? "Enabled" : "Disabled";
+    return SwitchStatus(setup.IsEmpty() ? std::nullopt : std::optional<bool>(enabled));
 }
 
 // A level cell of a weighting column (0 A, 1 C, 2 Flat): "94.3 dBC".

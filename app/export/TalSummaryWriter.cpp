@@ -12,6 +12,7 @@
 #include "ReportWriter.h"
 #include "SummaryWriterSupport.h"
 #include "SummaryTableSupport.h"
+#include "TalSummaryValues.h"
 
 namespace {
 
@@ -40,40 +41,48 @@ struct TalSummary {
 
 TalSummary::TalSummary(const RecordView& s, const RecordView& setup)
 {
-    namespace S = SummaryFields;
-    namespace T = TalSetupFields;
-    overallStart = DateTimeText(s.U32(kOverallSet.start));
-    overallEnd = DateTimeText(s.U32(S::kOverallEnd));
-    slmStart = DateTimeText(s.U32(kCurrentSet.start));
-    slmEnd = DateTimeText(EndTime(s.U32(kCurrentSet.start), s.F32(kCurrentSet.elapsed)));
-    slmElapsed = DurationText(s.F32(kCurrentSet.elapsed));
-    rtaRunTime = DurationText(s.F32(S::kRtaRunTime));
-    tonalityElapsed = DurationText(s.F32(S::kTonalityElapsed));
-    snapshots = s.I32(S::kIntervalRecords);
-    histories = s.I32(S::kHistoryRecords);
-    toneFrequency = s.I32(S::kToneFrequency);
-    barqBandwidth = s.I32(S::kBarqBandwidth);
-    const int historyFlags = setup.U16(T::kHistoryFlags);
-    const bool lnOn = (setup.U16(T::kLnEnableFlags) & 0x40) && (historyFlags & 2);
-    lnTable = lnOn ? "Enabled" : "Disabled";
-    timeHistory = (historyFlags & 8) ? "Enabled" : "Disabled";
-    lnStartLevel = setup.I16(T::kLnStartLevel);
-    lnWeighting = WeightingLetter(setup.U16(T::kSlmWeighting) & 0xFF);
-    leqLabel = AverageLabel(s, kCurrentSet) + ":";
-    s.Floats(kCurrentSet.average, leq.data(), leq.size());
-    laeq = leq[0];
-    lceq = leq[1];
-    laftm5 = s.F32(S::kLaftm5);
-    laieq = s.F32(S::kLaieq);
-    toneLevel = s.F32(S::kToneLevel);
-    groupLevel = s.F32(S::kGroupLevel);
-    s.Floats(S::kSpl, spl.data(), spl.size());
-    s.Floats(kCurrentSet.lmax, lmax.data(), lmax.size());
-    for (size_t i = 0; i < lmaxTimes.size(); ++i)
-        lmaxTimes[i] = s.U32(kCurrentSet.lmaxTimes + 4 * i);
-    s.Floats(S::kLnLevels, lnLevels.data(), lnLevels.size());
-    s.Floats(S::kLnPercentiles, lnPercents.data(), lnPercents.size());
-    s.Floats(S::kLeqThirds, spectrum.data(), spectrum.size());
+    const TalSummaryValues v(s, setup);
+    overallStart = DateTimeText(v.OverallStart());
+    overallEnd = DateTimeText(v.OverallEnd());
+    slmStart = DateTimeText(v.SlmStart());
+    slmEnd = DateTimeText(EndTime(v.SlmStart(), v.SlmElapsed()));
+    slmElapsed = DurationText(v.SlmElapsed());
+    rtaRunTime = DurationText(v.RtaRunTime());
+    tonalityElapsed = DurationText(v.TonalityElapsed());
+    snapshots = v.SnapshotRecords();
+    histories = v.HistoryRecords();
+    toneFrequency = v.ToneFrequency();
+    barqBandwidth = v.BarqBandwidth();
+    // Without a setup record the export shows its switches Disabled, the
+    // start level 0 and the weighting A.
+    lnTable = v.LnTableOn().value_or(false) ? "Enabled" : "Disabled";
+    timeHistory = v.TimeHistoryOn().value_or(false) ? "Enabled" : "Disabled";
+    lnStartLevel = v.LnStartLevel().value_or(0);
+    lnWeighting = WeightingLetter(v.SlmWeightingCode().value_or(0));
+    leqLabel = v.AverageLabel(kCurrentSet.averageLabelLength) + ":";
+    for (int w = 0; w < kWeightings; ++w)
+        leq[static_cast<size_t>(w)] = v.Average(w);
+    laeq = v.Laeq();
+    lceq = v.Lceq();
+    laftm5 = v.Laftm5();
+    laieq = v.Laieq();
+    toneLevel = v.ToneLevel();
+    groupLevel = v.GroupLevel();
+    // The tables of nine are weighting-major: entry 3 x weighting + detector.
+    for (int w = 0; w < kWeightings; ++w) {
+        for (int d = 0; d < 3; ++d) {
+            const size_t i = static_cast<size_t>(3 * w + d);
+            spl[i] = v.Spl(d, w);
+            lmax[i] = v.Lmax(d, w).level;
+            lmaxTimes[i] = v.Lmax(d, w).time;
+        }
+    }
+    for (size_t i = 0; i < TalSummaryValues::kLnCount; ++i) {
+        lnLevels[i] = v.LnLevel(i);
+        lnPercents[i] = v.LnPercentile(i);
+    }
+    for (int b = 0; b < kBands; ++b)
+        spectrum[static_cast<size_t>(b)] = v.Spectrum(b);
 }
 
 // The three weightings' values of one detector in a table of nine.

@@ -115,22 +115,31 @@ void DrawAnyDataLine(const ReportLines& report, ReportDC& dc, unsigned index, in
 
 namespace summary {
 
-void DrawLevelsByWeighting(const ReportLines& report, ReportDC& dc, int y, const RecordView& sum, size_t offset,
-                           size_t stride)
+void DrawLevels(const ReportLines& report, ReportDC& dc, int y, const std::array<float, 3>& levels)
 {
     for (size_t w = 0; w < 3; ++w) {
         std::string letter;
         LOGSetup::WeightingLetter(static_cast<int>(w), letter);
-        DrawRightAligned(dc, report.LnColumn(2 + 2 * w), y,
-                         ReportLevel(sum.F32(offset + 4 * stride * w), 1, " dB" + letter));
+        DrawRightAligned(dc, report.LnColumn(2 + 2 * w), y, ReportLevel(levels[w], 1, " dB" + letter));
     }
+}
+
+void DrawTimes(const ReportLines& report, ReportDC& dc, int y, const std::array<uint32_t, 3>& times)
+{
+    for (size_t w = 0; w < 3; ++w)
+        DrawRightAligned(dc, report.LnColumn(2 + 2 * w), y, DateTimeText(times[w]));
+}
+
+void DrawLevelsByWeighting(const ReportLines& report, ReportDC& dc, int y, const RecordView& sum, size_t offset,
+                           size_t stride)
+{
+    DrawLevels(report, dc, y, {sum.F32(offset), sum.F32(offset + 4 * stride), sum.F32(offset + 8 * stride)});
 }
 
 void DrawTimesByWeighting(const ReportLines& report, ReportDC& dc, int y, const RecordView& sum, size_t offset,
                           size_t stride)
 {
-    for (size_t w = 0; w < 3; ++w)
-        DrawRightAligned(dc, report.LnColumn(2 + 2 * w), y, DateTimeText(sum.U32(offset + 4 * stride * w)));
+    DrawTimes(report, dc, y, {sum.U32(offset), sum.U32(offset + 4 * stride), sum.U32(offset + 8 * stride)});
 }
 
 void DrawLabelAndValue(const ReportLines& report, ReportDC& dc, int y, const std::string& label,

@@ -1,7 +1,10 @@
 // The FFT settings, snapshot and summary reports.
 #include "ReportFft.h"
 
+#include <optional>
+
 #include "FftBandwidth.h"
+#include "FftSummaryValues.h"
 #include "KeptRecordFields.h"
 #include "MeasDataSet.h"
 #include "ReportSettingsCells.h"
@@ -131,11 +134,10 @@ void DrawSummaryLine(const ReportLines& report, ReportDC& dc, unsigned index, in
     if (sum.IsEmpty())
         return;
     const int y = report.LineY(dc, line);
-    const RecordView setup = report.DataSet().SetupView();
-    const int bandwidth = setup.I16(kBandwidthIndex);
+    const FftSummaryValues values(sum, report.DataSet().SetupView());
     switch (index) {
     case 0: {
-        const int overloads = sum.I32(SummaryFields::kOverloads);
+        const int overloads = values.Overloads();
         dc.TextOut(report.LeftEdge(), y,
                    overloads >= 1 ? Printf("Overall Measurement       **** %d OVERLOAD(S) DETECTED ****", overloads)
                                   : std::string("Overall Measurement"));
@@ -143,29 +145,32 @@ void DrawSummaryLine(const ReportLines& report, ReportDC& dc, unsigned index, in
     }
     case 1:
         dc.TextOut(report.LeftEdge(), y, "Start Time:");
-        dc.TextOut(report.Column(2), y, DateTimeText(sum.U32(kCurrentSet.start)));
+        dc.TextOut(report.Column(2), y, DateTimeText(values.CurrentStart()));
         dc.TextOut(report.Column(5), y, "End Time:");
-        dc.TextOut(report.Column(7), y, DateTimeText(sum.U32(SummaryFields::kFftEndTime)));
+        dc.TextOut(report.Column(7), y, DateTimeText(values.End()));
         break;
     case 2: {
         std::string runTime;
-        SecondsToTime(sum.F32(kCurrentSet.elapsed), runTime, 1, 0);
+        SecondsToTime(values.RunTime(), runTime, 1, 0);
         dc.TextOut(report.LeftEdge(), y, "Run Time:");
         dc.TextOut(report.Column(2), y, runTime);
         break;
     }
     case 4: case 5: case 6: case 7: {
-        if (setup.IsEmpty())
+        // Without a setup the settings lines stay empty.
+        const std::optional<int> count = values.AverageCount();
+        if (!count)
             break;
+        const FftBandwidth* bandwidth = values.Bandwidth();
         const char* const labels[] = {"Bandwidth:", "Average Count:", "Window:", "Overload Skipping:"};
-        const std::string values[] = {
-            BandwidthText(bandwidth),
-            Printf("%d", setup.I16(kAverageCount)),
-            WindowText(setup.I16(kWindow)),
-            setup.I16(kOverloadSkipping) == 0 ? "Disabled" : "Enabled",
+        const std::string texts[] = {
+            bandwidth ? bandwidth->text : "",
+            Printf("%d", *count),
+            WindowText(values.Window().value_or(0)),
+            values.OverloadSkipping().value_or(false) ? "Enabled" : "Disabled",
         };
         dc.TextOut(report.LeftEdge(), y, labels[index - 4]);
-        dc.TextOut(report.Column(2), y, values[index - 4]);
+        dc.TextOut(report.Column(2), y, texts[index - 4]);
         break;
     }
     default: break;
@@ -186,10 +191,9 @@ void DrawSpectrumLine(const ReportLines& report, ReportDC& dc, unsigned index, i
         }
         return;
     }
-    const FftBandwidth* bandwidth = SetupBandwidth(report.DataSet().SetupView());
-    auto level = [&sum](int b) {
-        return FormatReportNumber(sum.F32(SummaryFields::kFftSpectrum + 4 * static_cast<size_t>(b)), 1, 0);
-    };
+    const FftSummaryValues values(sum, report.DataSet().SetupView());
+    const FftBandwidth* bandwidth = values.Bandwidth();
+    auto level = [&values](int b) { return FormatReportNumber(values.Level(b), 1, 0); };
     if (index == 1) {
         dc.TextOut(report.Column(0), y, FrequencyText(bandwidth, 0));
         dc.TextOut(report.Column(1), y, level(0));

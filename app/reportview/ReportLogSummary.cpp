@@ -4,9 +4,12 @@
 // calibration, record counts, memory and battery; on paper in three
 // sections with the overall and current "Any Data" blocks (their page
 // plans: ReportPrintPages.cpp).
+#include <optional>
+
 #include "ISMSetup.h"
 #include "KeptRecordFields.h"
 #include "LOGSetup.h"
+#include "LogSummaryValues.h"
 #include "MeasDataSet.h"
 #include "ReportSummaries.h"
 #include "ReportText.h"
@@ -24,14 +27,6 @@ using namespace LogSetupFields;
 // they drop out and the lines after them move up.
 constexpr unsigned kFirstWindLine = 31;
 constexpr unsigned kLastLogSummaryLine = 54;
-
-// A signed 32-bit count of the record for a "%ld" format.
-long Long(const RecordView& record, size_t offset) { return static_cast<long>(record.I32(offset)); }
-
-std::string Enabled(const RecordView& setup, size_t field, int bit)
-{
-    return SwitchStatus(setup, (setup.U8(field) & bit) != 0);
-}
 
 }  // namespace
 
@@ -55,64 +50,57 @@ void DrawLogLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
         return;
     }
 
-    // The weighting (w, its short text s), the weighting and detector of
-    // the Min and Max entries (k) and the Peak-1 weighting (p).
-    const int code = setup.I16(logsetup::kFreqWeighting);
+    // The item values come from the reader the export shares; the weighting
+    // short text s, the Peak-1 weighting letter and the texts are the screen's.
+    const LogSummaryValues values(sum, setup);
+    const int code = values.WeightingCode();
     std::string s;
     if (has)
         LOGSetup::FreqWeightingShortText(code, s);
-    const bool weightingKnown = code >= 0 && code <= 2;
-    const size_t w = static_cast<size_t>(WeightingIndex(code));
-    const size_t k = static_cast<size_t>(LOGSetup::WeightingDetectorIndex(code, setup.I16(logsetup::kDetector)));
-    const int peak1Code = setup.I16(logsetup::kPeak1Weighting);
-    const size_t p = static_cast<size_t>(WeightingIndex(peak1Code));
     std::string peak1Letter;
     if (has)
-        LOGSetup::WeightingLetter(peak1Code, peak1Letter);
+        LOGSetup::WeightingLetter(values.Peak1WeightingCode(), peak1Letter);
 
     auto both = [&](const char* label) {
         dc.TextOut(report.LeftEdge(), y, label);
         dc.TextOut(report.Column(4), y, label);
     };
-    auto values = [&](int first, const std::string& overall, const std::string& current) {
+    auto sides = [&](int first, const std::string& overall, const std::string& current) {
         DrawRightAligned(dc, report.SummaryPosition(first), y, overall);
         DrawRightAligned(dc, report.SummaryPosition(first + 1), y, current);
     };
-    auto level = [&](size_t offset, const std::string& suffix) {
-        return ReportLevel(sum.F32(offset), 1, " dB" + suffix);
+    auto level = [&](float value, const std::string& suffix) { return ReportLevel(value, 1, " dB" + suffix); };
+    // The screen shows 0.0 for the average level and SEL of a weighting code
+    // outside A, C and Flat, where the export shows the A-weighted value.
+    auto weighted = [&](float value) { return level(values.WeightingKnown() ? value : 0.0f, s); };
+    auto occurred = [&](LevelAt at, const std::string& suffix, const char* gap) {
+        return level(at.level, suffix) + gap + DateTimeText(at.time);
     };
-    // A weighting's value, 0.0 for a weighting code outside A, C and Flat.
-    auto weighted = [&](size_t offset) {
-        return ReportLevel(weightingKnown ? sum.F32(offset + 4 * w) : 0.0f, 1, " dB" + s);
-    };
-    auto occurred = [&](size_t levels, size_t times, size_t entry, const std::string& suffix, const char* gap) {
-        return level(levels + 4 * entry, suffix) + gap + DateTimeText(sum.U32(times + 4 * entry));
-    };
-    auto percent = [&](size_t offset) { return FormatFixed(sum.F32(offset), 1) + " %"; };
-    auto decibels = [&](size_t offset) { return Printf("%d dB", sum.I16(offset)); };
-    auto lnRow = [&](size_t n, const char* label, size_t labelled) {
+    auto percent = [&](float value) { return FormatFixed(value, 1) + " %"; };
+    auto decibels = [&](int value) { return Printf("%d dB", value); };
+    auto lnRow = [&](size_t n, const char* label, float labelled) {
         for (size_t c = 0; c < 2; ++c) {
             const size_t i = n + 3 * c;
-            dc.TextOut(report.LnColumn(2 * c), y, "L" + FormatFixed(sum.F32(SummaryFields::kLnPercentiles + 4 * i), 2));
-            dc.TextOut(report.LnColumn(2 * c + 1), y, level(SummaryFields::kLnLevels + 4 * i, s));
+            dc.TextOut(report.LnColumn(2 * c), y, "L" + FormatFixed(values.LnPercentile(i), 2));
+            dc.TextOut(report.LnColumn(2 * c + 1), y, level(values.LnLevel(i), s));
         }
         dc.TextOut(report.LnColumn(4), y, label);
         dc.TextOut(report.LnColumn(5), y, level(labelled, s));
     };
-    auto exceedance = [&](const char* label, const std::string& limit, size_t count) {
+    auto exceedance = [&](const char* label, const std::string& limit, int32_t count) {
         dc.TextOut(report.ExceedanceColumn(0), y, label);
         if (has)
             dc.TextOut(report.ExceedanceColumn(1), y, limit);
         dc.TextOut(report.ExceedanceColumn(2), y, "Exceeded:");
-        dc.TextOut(report.ExceedanceColumn(3), y, Printf("%ld %s", Long(sum, count), "times"));
+        dc.TextOut(report.ExceedanceColumn(3), y, Printf("%ld %s", static_cast<long>(count), "times"));
     };
-    auto records = [&](const char* label, const char* countLabel, const char* sample, const std::string& state,
-                       size_t count) {
+    auto records = [&](const char* label, const char* countLabel, const char* sample, std::optional<bool> on,
+                       int32_t count) {
         dc.TextOut(report.LeftEdge(), y, label);
-        if (!state.empty())
-            dc.TextOut(report.Column(2), y, state);
+        if (on)
+            dc.TextOut(report.Column(2), y, SwitchStatus(on));
         dc.TextOut(report.Column(4), y, countLabel);
-        dc.TextOut(report.Column(4) + dc.TextWidth(sample), y, Printf("%5ld", Long(sum, count)));
+        dc.TextOut(report.Column(4) + dc.TextWidth(sample), y, Printf("%5ld", static_cast<long>(count)));
     };
 
     switch (e) {
@@ -122,78 +110,77 @@ void DrawLogLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
         break;
     case 1:
         both("Start Time:");
-        dc.TextOut(report.Column(2), y, DateTimeText(sum.U32(kOverallSet.start)));
-        dc.TextOut(report.Column(6), y, DateTimeText(sum.U32(kCurrentSet.start)));
+        dc.TextOut(report.Column(2), y, DateTimeText(values.Start(kOverallSet)));
+        dc.TextOut(report.Column(6), y, DateTimeText(values.Start(kCurrentSet)));
         break;
     case 2:
         both("Elapsed Time:");
-        dc.TextOut(report.Column(2), y, DurationText(sum.F32(kOverallSet.elapsed)));
-        dc.TextOut(report.Column(6), y, DurationText(sum.F32(kCurrentSet.elapsed)));
+        dc.TextOut(report.Column(2), y, DurationText(values.Elapsed(kOverallSet)));
+        dc.TextOut(report.Column(6), y, DurationText(values.Elapsed(kCurrentSet)));
         break;
     case 3:
-        dc.TextOut(report.LeftEdge(), y, sum.Text(kOverallSet.averageLabel, kLevelLabelLength) + ":");
-        dc.TextOut(report.Column(4), y, sum.Text(kCurrentSet.averageLabel, kLevelLabelLength) + ":");
-        values(0, weighted(kOverallSet.average), weighted(kCurrentSet.average));
+        dc.TextOut(report.LeftEdge(), y, values.AverageLabel(kOverallSet, kLevelLabelLength) + ":");
+        dc.TextOut(report.Column(4), y, values.AverageLabel(kCurrentSet, kLevelLabelLength) + ":");
+        sides(0, weighted(values.Average(kOverallSet)), weighted(values.Average(kCurrentSet)));
         break;
     case 4:
         both("SEL:");
-        values(0, weighted(kOverallSet.sel), weighted(kCurrentSet.sel));
+        sides(0, weighted(values.Sel(kOverallSet)), weighted(values.Sel(kCurrentSet)));
         break;
     case 5:
         both(has ? Printf("Dose: (%d hr)", setup.I16(logsetup::kCriterionTime)).c_str() : "Dose:");
-        values(0, percent(kOverallSet.dose), percent(kCurrentSet.dose));
+        sides(0, percent(values.Dose(kOverallSet)), percent(values.Dose(kCurrentSet)));
         break;
     case 6:
         both("Proj. Dose:");
-        values(0, percent(kOverallSet.projectedDose), percent(kCurrentSet.projectedDose));
+        sides(0, percent(values.ProjectedDose(kOverallSet)), percent(values.ProjectedDose(kCurrentSet)));
         break;
     case 7:
         both("Threshold:");
-        values(0, decibels(kOverallSet.threshold), decibels(kCurrentSet.threshold));
+        sides(0, decibels(values.Threshold(kOverallSet)), decibels(values.Threshold(kCurrentSet)));
         break;
     case 8:
         both("Criterion:");
-        values(0, decibels(kOverallSet.criterion), decibels(kCurrentSet.criterion));
+        sides(0, decibels(values.Criterion(kOverallSet)), decibels(values.Criterion(kCurrentSet)));
         break;
-    case 9:
+    case 9: {
         both("Exchange Rate:");
-        if (has)
-            values(0, Printf("%2d dB", setup.I16(logsetup::kOverallExchangeRate) + 3),
-                   Printf("%2d dB", setup.I16(logsetup::kCurrentExchangeRate) + 3));
+        const std::optional<int> overall = values.ExchangeRate(kOverallSet);
+        const std::optional<int> current = values.ExchangeRate(kCurrentSet);
+        if (overall && current)
+            sides(0, Printf("%2d dB", *overall), Printf("%2d dB", *current));
         break;
+    }
     case 11:
         both("Min:");
-        values(2, occurred(kOverallSet.lmin, kOverallSet.lminTimes, k, s, "  "),
-               occurred(kCurrentSet.lmin, kCurrentSet.lminTimes, k, s, "  "));
+        sides(2, occurred(values.Min(kOverallSet), s, "  "), occurred(values.Min(kCurrentSet), s, "  "));
         break;
     case 12:
         both("Max:");
-        values(2, occurred(kOverallSet.lmax, kOverallSet.lmaxTimes, k, s, "  "),
-               occurred(kCurrentSet.lmax, kCurrentSet.lmaxTimes, k, s, " "));
+        sides(2, occurred(values.Max(kOverallSet), s, "  "), occurred(values.Max(kCurrentSet), s, " "));
         break;
     case 13:
         both("Peak-1:");
-        values(2, occurred(kOverallSet.peak1, kOverallSet.peak1Times, p, peak1Letter, "  "),
-               occurred(kCurrentSet.peak1, kCurrentSet.peak1Times, p, peak1Letter, "  "));
+        sides(2, occurred(values.Peak1(kOverallSet), peak1Letter, "  "),
+              occurred(values.Peak1(kCurrentSet), peak1Letter, "  "));
         break;
     case 14:
         both("Peak-2:");
-        values(2, occurred(kOverallSet.peak, kOverallSet.peakTimes, w, s, "  "),
-               occurred(kCurrentSet.peak, kCurrentSet.peakTimes, w, s, "  "));
+        sides(2, occurred(values.Peak2(kOverallSet), s, "  "), occurred(values.Peak2(kCurrentSet), s, "  "));
         break;
     case 16:
         dc.TextOut(report.LnColumn(0), y, "Ln Start Level:");
-        if (has)
-            dc.TextOut(report.LnColumn(2), y, Printf("%2d dB", setup.I16(logsetup::kLnStartLevel)));
+        if (const std::optional<int> start = values.LnStartLevel())
+            dc.TextOut(report.LnColumn(2), y, Printf("%2d dB", *start));
         break;
-    case 17: lnRow(0, "LDN:", SummaryFields::kLdn); break;
-    case 18: lnRow(1, "CNEL:", SummaryFields::kCnel); break;
-    case 19: lnRow(2, "Overall Leq:", SummaryFields::kOverallLeq); break;
+    case 17: lnRow(0, "LDN:", values.Ldn()); break;
+    case 18: lnRow(1, "CNEL:", values.Cnel()); break;
+    case 19: lnRow(2, "Overall Leq:", values.OverallLeq()); break;
     case 21: {
         dc.TextOut(report.LeftEdge(), y, "Detector:");
         std::string text;
         if (has)
-            dc.TextOut(report.Column(1), y, ISMSetup::GetDetectorText(setup.I16(logsetup::kDetector), text));
+            dc.TextOut(report.Column(1), y, ISMSetup::GetDetectorText(values.DetectorCode(), text));
         break;
     }
     case 22: {
@@ -205,74 +192,71 @@ void DrawLogLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
     }
     case 23:
         exceedance("SPL Exceedance Level 1:",
-                   Printf("%5s", FormatReportNumber(setup.F32(logsetup::kSplExceedance1), 1, 0)),
-                   SummaryFields::kSplExceedances1);
+                   Printf("%5s", FormatReportNumber(values.SplExceedanceLevel1().value_or(0.0f), 1, 0)),
+                   values.SplExceedances1());
         break;
     case 24:
-        exceedance("SPL Exceedance level 2:", Printf("%5d", setup.I16(logsetup::kSplExceedance2)),
-                   SummaryFields::kSplExceedances2);
+        exceedance("SPL Exceedance level 2:", Printf("%5d", values.SplExceedanceLevel2().value_or(0)),
+                   values.SplExceedances2());
         break;
     case 25:
-        exceedance("Peak-1 Exceedance Level:", Printf("%5d", setup.I16(logsetup::kPeak1Exceedance)),
-                   SummaryFields::kPeak1Exceedances);
+        exceedance("Peak-1 Exceedance Level:", Printf("%5d", values.Peak1ExceedanceLevel().value_or(0)),
+                   values.Peak1Exceedances());
         break;
     case 26:
-        exceedance("Peak-2 Exceedance Level:", Printf("%5d", setup.I16(logsetup::kPeak2Exceedance)),
-                   SummaryFields::kPeak2Exceedances);
+        exceedance("Peak-2 Exceedance Level:", Printf("%5d", values.Peak2ExceedanceLevel().value_or(0)),
+                   values.Peak2Exceedances());
         break;
     case 27:
         dc.TextOut(report.LeftEdge(), y, "Hysteresis:");
-        if (has)
-            dc.TextOut(report.Column(2), y, Printf("%d", setup.I16(logsetup::kHysteresis)));
+        if (const std::optional<int> hysteresis = values.Hysteresis())
+            dc.TextOut(report.Column(2), y, Printf("%d", *hysteresis));
         break;
     case 28:
         DrawLabelAndValue(report, dc, y, "Overloaded:",
-                          Printf("%ld %s", Long(sum, SummaryFields::kOverloads), "time(s)"));
+                          Printf("%ld %s", static_cast<long>(values.Overloads()), "time(s)"));
         break;
     case 29:
         DrawLabelAndValue(report, dc, y, "Paused:",
-                          Printf("%ld %s %s", Long(sum, SummaryFields::kPauses), "times for",
-                                 DurationText(sum.F32(SummaryFields::kPausedTime)).c_str()));
+                          Printf("%ld %s %s", static_cast<long>(values.Pauses()), "times for",
+                                 DurationText(values.PausedTime()).c_str()));
         break;
     case 44:
         records("Interval Records:", "Number Interval Records:", "Number Interval Records:SS",
-                Enabled(setup, logsetup::kIntervalFlags, 0x80), SummaryFields::kIntervalRecords);
+                values.IntervalRecordsOn(), values.IntervalRecords());
         break;
     case 45:
         records("History Records:", "Number History Records:", "Number Interval Records:SS",
-                Enabled(setup, logsetup::kHistoryFlags, 0x08), SummaryFields::kHistoryRecords);
+                values.HistoryRecordsOn(), values.HistoryRecords());
         break;
     case 46:
         records("Exceedance Records:", "Number Exceedance Records:", "Number Exceedance Records:SS",
-                Enabled(setup, logsetup::kExceedanceFlags, 0x80), SummaryFields::kExceedanceRecords);
+                values.ExceedanceRecordsOn(), values.ExceedanceRecords());
         break;
     case 47:
-        records("Daily Records:", "Number Daily Records:", "Number Daily Records:SS",
-                Enabled(setup, logsetup::kHistoryFlags, 0x40), SummaryFields::kDailyRecords);
+        records("Daily Records:", "Number Daily Records:", "Number Daily Records:SS", values.DailyRecordsOn(),
+                values.DailyRecords());
         break;
     case 48:
-        records("Run/Stop Records:", "Number Run/Stop Records:", "Number Run/Stop Records:SS", "",
-                SummaryFields::kRunStopRecords);
+        records("Run/Stop Records:", "Number Run/Stop Records:", "Number Run/Stop Records:SS", std::nullopt,
+                values.RunStopRecords());
         break;
     case 50:
         DrawLabelAndValue(report, dc, y, "J57 Memory:",
-                          Printf("%ld %s", Long(sum, SummaryFields::kMemorySize), "bytes"));
+                          Printf("%ld %s", static_cast<long>(values.MemorySize()), "bytes"));
         break;
     case 51: {
         dc.TextOut(report.LeftEdge(), y, "Free Memory:");
-        const int32_t total = sum.I32(SummaryFields::kMemorySize);
-        const int32_t free = sum.I32(SummaryFields::kFreeMemory);
-        // Without a memory size there is no share to show.
-        const std::string share =
-            total > 0 ? FormatFixed(static_cast<float>(free) / static_cast<float>(total) * 100.0f, 2, 5) : "  ---";
+        const std::optional<double> share = values.PercentFree();
+        const std::string shareText = share ? FormatFixed(*share, 2, 5) : "  ---";
         dc.TextOut(report.Column(2), y,
-                   Printf("%ld %s %s%% %s", static_cast<long>(free), "bytes", share.c_str(), "free"));
+                   Printf("%ld %s %s%% %s", static_cast<long>(values.FreeMemory()), "bytes", shareText.c_str(),
+                          "free"));
         break;
     }
     case 53:
         DrawLabelAndValue(report, dc, y, "Battery Level:",
-                          Printf("%s %s %s", sum.Text(SummaryFields::kBattery, SummaryFields::kBatteryLength).c_str(), "Source:",
-                                 sum.Text(SummaryFields::kPowerSource, SummaryFields::kPowerSourceLength).c_str()));
+                          Printf("%s %s %s", values.Battery().c_str(), "Source:", values.PowerSource().c_str()));
         break;
     default: break;
     }

@@ -8,7 +8,9 @@
 #include "KeptRecordFields.h"
 #include "MeasDataSet.h"
 #include "ReportText.h"
+#include "RtaSummaryValues.h"
 #include "SummaryTableSupport.h"
+#include "SummaryWriterSupport.h"
 #include "TableWriterSupport.h"
 #include "TimeTexts.h"
 
@@ -17,18 +19,19 @@ namespace {
 // One line of a spectrum block; spectrum: the offset of its first level in
 // the summary record.
 void DrawSpectrumLine(const ReportLines& report, ReportDC& dc, unsigned index, int line, const std::string& title,
-                      size_t spectrum)
+                      RtaSummaryValues::Spectrum spectrum)
 {
     PrinterFontScope font(dc);
     const RecordView sum = report.DataSet().SummaryView();
     if (sum.IsEmpty())
         return;
     const int y = report.LineY(dc, line);
+    const RtaSummaryValues values(sum, report.DataSet().SetupView());
     const bool third = rta::ThirdOctave(report.DataSet());
     const int bands = third ? 33 : 11;
     const int rows = TwoColumnRows(bands);
-    auto level = [&sum, spectrum](int k) {
-        return std::string(FormatReportNumber(sum.F32(spectrum + 4 * static_cast<size_t>(k)), 1, 0));
+    auto level = [&values, spectrum](int k) {
+        return std::string(FormatReportNumber(values.Level(spectrum, k), 1, 0));
     };
     auto name = [third](int band) { return RtaBandLabel(band, third); };
     if (index == 0) {
@@ -60,14 +63,15 @@ void DrawSpectrumLine(const ReportLines& report, ReportDC& dc, unsigned index, i
 
 namespace rta {
 
+// The screen shows octaves without a setup record.
 bool ThirdOctave(const MeasDataSet& data)
 {
-    return (data.SetupView().U8(RtaSetupFields::kBandwidthFlags) & 0x80) != 0;
+    return RtaSummaryValues(data.SummaryView(), data.SetupView()).ThirdOctave().value_or(false);
 }
 
 float AveragedSpectra(const MeasDataSet& data)
 {
-    return data.SummaryView().F32(SummaryFields::kSpatialCount);
+    return RtaSummaryValues(data.SummaryView(), data.SetupView()).AveragedSpectra();
 }
 
 void DrawSummaryLine(const ReportLines& report, ReportDC& dc, unsigned index, int line)
@@ -77,40 +81,33 @@ void DrawSummaryLine(const ReportLines& report, ReportDC& dc, unsigned index, in
     if (sum.IsEmpty() || index > 10)
         return;
     const int y = report.LineY(dc, line);
-    const RecordView setup = report.DataSet().SetupView();
-    auto end = [&sum](size_t start, size_t elapsed) {
-        // A damaged file may hold a negative or no number as elapsed time.
-        return DateTimeText(EndTime(sum.U32(start), sum.F32(elapsed)));
-    };
-    auto store = [&setup](int bit) {
-        return setup.IsEmpty() ? std::string() : std::string((setup.U8(RtaSetupFields::kStoreFlags) & bit) ? "Enabled" : "Disabled");
-    };
+    const RtaSummaryValues values(sum, report.DataSet().SetupView());
     switch (index) {
     case 0:
         dc.TextOut(report.LeftEdge(), y, "Overall Start Time:");
-        dc.TextOut(report.Column(2), y, DateTimeText(sum.U32(kOverallSet.start)));
+        dc.TextOut(report.Column(2), y, DateTimeText(values.OverallStart()));
         break;
     case 1:
         dc.TextOut(report.LeftEdge(), y, "Overall End Time:");
-        dc.TextOut(report.Column(2), y, end(kOverallSet.start, kOverallSet.elapsed));
+        dc.TextOut(report.Column(2), y, DateTimeText(values.OverallEnd()));
         break;
     case 3:
         dc.TextOut(report.Column(0), y, "Auto store:");
-        dc.TextOut(report.Column(2), y, store(0x20));
+        dc.TextOut(report.Column(2), y, SwitchStatus(values.AutoStoreOn()));
         break;
     case 4:
         dc.TextOut(report.Column(0), y, "ByTime:");
-        dc.TextOut(report.Column(2), y, store(0x80));
+        dc.TextOut(report.Column(2), y, SwitchStatus(values.ByTimeOn()));
         break;
     case 6:
         dc.TextOut(report.LeftEdge(), y, "Current Start Time:");
-        dc.TextOut(report.Column(2), y, DateTimeText(sum.U32(kCurrentSet.start)));
+        dc.TextOut(report.Column(2), y, DateTimeText(values.CurrentStart()));
         dc.TextOut(report.Column(4), y, "Current End Time:");
-        dc.TextOut(report.Column(6), y, end(kCurrentSet.start, kCurrentSet.elapsed));
+        dc.TextOut(report.Column(6), y, DateTimeText(values.CurrentEnd()));
         break;
     case 7: {
         std::string elapsed;
-        SecondsToTime(sum.F32(kCurrentSet.elapsed), elapsed, 1, 0);
+        SecondsToTime(values.Elapsed(), elapsed, 1, 0);
         dc.TextOut(report.LeftEdge(), y, "Elapsed Time:");
         dc.TextOut(report.Column(2), y, elapsed);
         break;
@@ -118,8 +115,8 @@ void DrawSummaryLine(const ReportLines& report, ReportDC& dc, unsigned index, in
     case 9: dc.TextOut(report.LeftEdge(), y, "Leq, Lmax, and Lmin spectra are for last recorded RTA Event."); break;
     case 10:
         dc.TextOut(report.LeftEdge(), y, "Spectra Duration:");
-        dc.TextOut(report.Column(2), y, FormatFixed(sum.F32(SummaryFields::kSpectraDuration), 2));
-        if (sum.Text(SummaryFields::kOverloadMark, SummaryFields::kOverloadMarkLength) != "    ")
+        dc.TextOut(report.Column(2), y, FormatFixed(values.SpectraDuration(), 2));
+        if (values.SpectraOverloaded())
             dc.TextOut(report.Column(4), y, "Spectra Data Overloaded");
         break;
     default: break;
@@ -130,15 +127,15 @@ void DrawSummaryLine(const ReportLines& report, ReportDC& dc, unsigned index, in
 void DrawSpectrumBlock(const ReportLines& report, ReportDC& dc, int block, unsigned index, int line)
 {
     switch (block) {
-    case 0: DrawSpectrumLine(report, dc, index, line, "Leq Spectrum", SummaryFields::kLeqThirds); break;
-    case 1: DrawSpectrumLine(report, dc, index, line, "Max Spectrum", SummaryFields::kMaxThirds); break;
-    case 2: DrawSpectrumLine(report, dc, index, line, "Min Spectrum", SummaryFields::kMinThirds); break;
+    case 0: DrawSpectrumLine(report, dc, index, line, "Leq Spectrum", RtaSummaryValues::Spectrum::kLeq); break;
+    case 1: DrawSpectrumLine(report, dc, index, line, "Max Spectrum", RtaSummaryValues::Spectrum::kMax); break;
+    case 2: DrawSpectrumLine(report, dc, index, line, "Min Spectrum", RtaSummaryValues::Spectrum::kMin); break;
     default:
         if (AveragedSpectra(report.DataSet()) > 0)
             DrawSpectrumLine(report, dc, index, line,
                              "Spatial Average Spectrum: " + FormatFixed(AveragedSpectra(report.DataSet()), 0) +
                                  " Averaged Spectra",
-                             SummaryFields::kSpatialThirds);
+                             RtaSummaryValues::Spectrum::kSpatialAverage);
         break;
     }
 }

@@ -3,6 +3,7 @@
 // overall spectral Ln table, the Ln and exceedance block, and the wind,
 // calibration and record counts of a measurement in the SSA mode.
 #include <algorithm>
+#include <optional>
 
 #include "DataCodes.h"
 #include "ReportSsaSummary.h"
@@ -15,13 +16,12 @@
 #include "ReportText.h"
 #include "SSASetup.h"
 #include "SummaryCodes.h"
+#include "SsaSummaryValues.h"
 #include "SummaryWriterSupport.h"
 #include "TableWriterSupport.h"
 #include "TimeTexts.h"
 
 namespace {
-
-using namespace SummaryFields;
 
 // Blocks of the report: first lines on screen, and block lengths.
 constexpr int kOverallAnyLine = 14, kSpectraLine = kOverallAnyLine + summary::kAnyDataLines + 1;
@@ -35,10 +35,7 @@ bool IsOctaveCentre(int band)
     return !SSASetup::OctaveBandName(band, name).empty();
 }
 
-std::string Level(const RecordView& r, size_t table, int index)
-{
-    return FormatReportNumber(r.F32(table + 4 * static_cast<size_t>(index)), 1, 0);
-}
+std::string Level(float level) { return FormatReportNumber(level, 1, 0); }
 
 // The SSA setup record; empty when the data set keeps
 // another or none.
@@ -52,7 +49,7 @@ RecordView SetupRecord(const MeasDataSet& data)
 // spectral Ln table and the wind lines and shows octave spectra.
 bool SpectralLnOverall(const MeasDataSet& data)
 {
-    return SetupRecord(data).I16(SsaSetupFields::kSpectralLn) == 1;
+    return SsaSummaryValues(data.SummaryView(), SetupRecord(data)).SpectralLnOverall();
 }
 
 bool WindLines(const MeasDataSet& data)
@@ -115,26 +112,25 @@ void DrawLnLine(const ReportLines& report, ReportDC& dc, unsigned index, int lin
     if (sum.IsEmpty() || index >= 13)
         return;
     const int y = report.LineY(dc, line);
-    const RecordView setup = SetupRecord(report.DataSet());
-    const bool hasSetup = !setup.IsEmpty();
+    const SsaSummaryValues values(sum, SetupRecord(report.DataSet()));
+    const bool hasSetup = values.HasSetup();
     std::string text;
     auto lnPair = [&](int k, int column) {
-        const size_t at = 4 * static_cast<size_t>(k);
-        dc.TextOut(report.LnColumn(column), y, "L" + FormatFixed(sum.F32(kLnPercentiles + at), 2));
+        const size_t n = static_cast<size_t>(k);
+        dc.TextOut(report.LnColumn(column), y, "L" + FormatFixed(values.LnPercentile(n), 2));
         std::string suffix;
         if (hasSetup)
-            LOGSetup::FreqWeightingShortText(setup.U8(SsaSetupFields::kWeighting), suffix);
-        dc.TextOut(report.LnColumn(column + 1), y,
-                   ReportLevel(sum.F32(kLnLevels + at), 1, " dB" + suffix));
+            LOGSetup::FreqWeightingShortText(values.WeightingCode(), suffix);
+        dc.TextOut(report.LnColumn(column + 1), y, ReportLevel(values.LnLevel(n), 1, " dB" + suffix));
     };
-    auto exceedance = [&](const char* label, const std::string& level, size_t count) {
+    auto exceedance = [&](const char* label, const std::string& level, int32_t count) {
         dc.TextOut(report.ExceedanceColumn(0), y, label);
         if (hasSetup)
             dc.TextOut(report.ExceedanceColumn(1), y, level);
         dc.TextOut(report.ExceedanceColumn(2), y, "Exceeded:");
-        dc.TextOut(report.ExceedanceColumn(3), y, Printf("%ld %s", static_cast<long>(sum.I32(count)), "times"));
+        dc.TextOut(report.ExceedanceColumn(3), y, Printf("%ld %s", static_cast<long>(count), "times"));
     };
-    auto wholeDb = [&setup](size_t offset) { return Printf("%6d dB", setup.I16(offset)); };
+    auto wholeDb = [](std::optional<int> level) { return Printf("%6d dB", level.value_or(0)); };
     auto labelled = [&](const char* label, const std::string& value) {
         dc.TextOut(report.LeftEdge(), y, label);
         if (!value.empty())
@@ -143,8 +139,8 @@ void DrawLnLine(const ReportLines& report, ReportDC& dc, unsigned index, int lin
     switch (index) {
     case 0:
         dc.TextOut(report.LnColumn(0), y, "Ln Start Level:");
-        if (hasSetup)
-            dc.TextOut(report.LnColumn(2), y, Printf("%2d dB", setup.I16(SsaSetupFields::kLnStartLevel)));
+        if (const std::optional<int> start = values.LnStartLevel())
+            dc.TextOut(report.LnColumn(2), y, Printf("%2d dB", *start));
         break;
     case 1:
     case 2:
@@ -152,23 +148,32 @@ void DrawLnLine(const ReportLines& report, ReportDC& dc, unsigned index, int lin
             lnPair(2 * k + static_cast<int>(index) - 1, 2 * k);
         break;
     case 4:
-        labelled("Detector:", hasSetup ? ISMSetup::GetDetectorText(setup.U8(SsaSetupFields::kDetector), text) : "");
+        labelled("Detector:", hasSetup ? ISMSetup::GetDetectorText(values.DetectorCode(), text) : "");
         break;
     case 5:
-        labelled("Weighting:", hasSetup ? LOGSetup::FreqWeightingText(setup.U8(SsaSetupFields::kWeighting), text) : "");
+        labelled("Weighting:", hasSetup ? LOGSetup::FreqWeightingText(values.WeightingCode(), text) : "");
         break;
     case 6:
-        exceedance("SPL Exceedance Level 1:", Printf("%6s dB", FormatReportNumber(setup.F32(SsaSetupFields::kSplExceedance1), 1, 0)),
-                   kSplExceedances1);
+        exceedance("SPL Exceedance Level 1:",
+                   Printf("%6s dB", FormatReportNumber(values.SplExceedanceLevel1().value_or(0.0f), 1, 0)),
+                   values.SplExceedances1());
         break;
-    case 7: exceedance("SPL Exceedance level 2:", wholeDb(SsaSetupFields::kSplExceedance2), kSplExceedances2); break;
-    case 8: exceedance("Peak-1 Exceedance Level:", wholeDb(SsaSetupFields::kPeak1Exceedance), kPeak1Exceedances); break;
-    case 9: exceedance("Peak-2 Exceedance Level:", wholeDb(SsaSetupFields::kPeak2Exceedance), kPeak2Exceedances); break;
-    case 10: labelled("Hysteresis:", hasSetup ? Printf("%d", setup.I16(SsaSetupFields::kHysteresis)) : ""); break;
-    case 11: labelled("Overloaded:", Printf("%ld %s", static_cast<long>(sum.I32(kOverloads)), "time(s)")); break;
+    case 7: exceedance("SPL Exceedance level 2:", wholeDb(values.SplExceedanceLevel2()), values.SplExceedances2()); break;
+    case 8:
+        exceedance("Peak-1 Exceedance Level:", wholeDb(values.Peak1ExceedanceLevel()), values.Peak1Exceedances());
+        break;
+    case 9:
+        exceedance("Peak-2 Exceedance Level:", wholeDb(values.Peak2ExceedanceLevel()), values.Peak2Exceedances());
+        break;
+    case 10: {
+        const std::optional<int> hysteresis = values.Hysteresis();
+        labelled("Hysteresis:", hysteresis ? Printf("%d", *hysteresis) : "");
+        break;
+    }
+    case 11: labelled("Overloaded:", Printf("%ld %s", static_cast<long>(values.Overloads()), "time(s)")); break;
     case 12:
-        labelled("Paused:", Printf("%ld %s %s", static_cast<long>(sum.I32(kPauses)), "times for",
-                                   DurationText(sum.F32(kPausedTime)).c_str()));
+        labelled("Paused:", Printf("%ld %s %s", static_cast<long>(values.Pauses()), "times for",
+                                   DurationText(values.PausedTime()).c_str()));
         break;
     default: break;
     }
@@ -187,14 +192,15 @@ void DrawWindCalLine(const ReportLines& report, ReportDC& dc, unsigned index, in
     const unsigned entry = wind ? index : index + kSummaryWindLines;
     const int y = report.LineY(dc, line);
     const RecordView setup = SetupRecord(report.DataSet());
+    const SsaSummaryValues values(sum, setup);
     // The counts stand right of the widest of their labels.
-    auto records = [&](const char* label, const char* countLabel, std::string status, size_t count) {
+    auto records = [&](const char* label, const char* countLabel, std::optional<bool> on, int32_t count) {
         dc.TextOut(report.LeftEdge(), y, label);
-        if (!status.empty())
-            dc.TextOut(report.Column(2), y, status);
+        if (on)
+            dc.TextOut(report.Column(2), y, SwitchStatus(on));
         dc.TextOut(report.Column(4), y, countLabel);
         const int w = dc.TextWidth("Number Run/Stop Records:SS");
-        dc.TextOut(report.Column(4) + w, y, Printf("%5ld", static_cast<long>(sum.I32(count))));
+        dc.TextOut(report.Column(4) + w, y, Printf("%5ld", static_cast<long>(count)));
     };
     if (entry < summary::kWindCalLines) {
         summary::DrawWindCalLine(report, dc, y, entry, setup, kSsaWindSetup);
@@ -202,14 +208,14 @@ void DrawWindCalLine(const ReportLines& report, ReportDC& dc, unsigned index, in
     }
     switch (entry) {
     case 13:
-        records("Interval Records:", "Number Interval Records:",
-                SwitchStatus(setup, (setup.U8(SsaSetupFields::kIntervalFlags) & 0x80) != 0), kIntervalRecords);
+        records("Interval Records:", "Number Interval Records:", values.IntervalRecordsOn(), values.IntervalRecords());
         break;
     case 14:
-        records("History Records:", "Number History Records: ",
-                SwitchStatus(setup, (setup.U8(SsaSetupFields::kLnFlags) & 0x08) != 0), kHistoryRecords);
+        records("History Records:", "Number History Records: ", values.HistoryRecordsOn(), values.HistoryRecords());
         break;
-    case 15: records("Run/Stop Records:", "Number Run/Stop Records:", {}, kRunStopRecords); break;
+    case 15:
+        records("Run/Stop Records:", "Number Run/Stop Records:", std::nullopt, values.RunStopRecords());
+        break;
     default: break;
     }
 }
@@ -221,7 +227,9 @@ void DrawSpectrumLine(const ReportLines& report, ReportDC& dc, unsigned index, i
     if (sum.IsEmpty())
         return;
     const int y = report.LineY(dc, line);
-    const bool thirds = (SetupRecord(report.DataSet()).U8(SsaSetupFields::kModeFlags) & 0x08) != 0;
+    const SsaSummaryValues values(sum, SetupRecord(report.DataSet()));
+    using Spectrum = SsaSummaryValues::Spectrum;
+    const bool thirds = values.Thirds();
     auto right = [&](int column, const std::string& text) { DrawRightAligned(dc, report.Column(column), y, text); };
     switch (index) {
     case 0: dc.TextOut(report.LeftEdge(), y, "Spectra"); return;
@@ -231,10 +239,10 @@ void DrawSpectrumLine(const ReportLines& report, ReportDC& dc, unsigned index, i
         right(5, "Run Time");
         return;
     case 2: {
-        const uint32_t start = sum.U32(kCurrentSet.start);
+        const uint32_t start = values.SpectraStart();
         dc.TextOut(report.Column(0), y, DateText(start));
         right(3, ClockText(start));
-        right(5, DurationText(sum.F32(kCurrentSet.elapsed)));
+        right(5, DurationText(values.SpectraRunTime()));
         return;
     }
     case 3: return;
@@ -259,9 +267,9 @@ void DrawSpectrumLine(const ReportLines& report, ReportDC& dc, unsigned index, i
         if (octave > 10)
             return;
         right(1, SsaBandLabel(3 * octave + 1));
-        right(3, Level(sum, kLeqOctaves, octave));
-        right(5, Level(sum, kMaxOctaves, octave));
-        right(7, Level(sum, kMinOctaves, octave));
+        right(3, Level(values.Octave(Spectrum::kLeq, octave)));
+        right(5, Level(values.Octave(Spectrum::kMax, octave)));
+        right(7, Level(values.Octave(Spectrum::kMin, octave)));
         return;
     }
     const int k = static_cast<int>(index) - 5;
@@ -271,14 +279,14 @@ void DrawSpectrumLine(const ReportLines& report, ReportDC& dc, unsigned index, i
     // octave values stand beside the octave centres.
     for (int band = k, first = 1; band <= 32 && first <= 8; band += 17, first += 7) {
         right(first, SsaBandLabel(band));
-        right(first + 1, Level(sum, kLeqThirds, band));
-        right(first + 3, Level(sum, kMaxThirds, band));
-        right(first + 5, Level(sum, kMinThirds, band));
+        right(first + 1, Level(values.Third(Spectrum::kLeq, band)));
+        right(first + 3, Level(values.Third(Spectrum::kMax, band)));
+        right(first + 5, Level(values.Third(Spectrum::kMin, band)));
         if (IsOctaveCentre(band)) {
             const int octave = (band - 1) / 3;
-            right(first + 2, Level(sum, kLeqOctaves, octave));
-            right(first + 4, Level(sum, kMaxOctaves, octave));
-            right(first + 6, Level(sum, kMinOctaves, octave));
+            right(first + 2, Level(values.Octave(Spectrum::kLeq, octave)));
+            right(first + 4, Level(values.Octave(Spectrum::kMax, octave)));
+            right(first + 6, Level(values.Octave(Spectrum::kMin, octave)));
         }
     }
 }
@@ -290,6 +298,7 @@ void DrawSpectralLnLine(const ReportLines& report, ReportDC& dc, unsigned index,
     if (sum.IsEmpty() || index > 18)
         return;
     const int y = report.LineY(dc, line);
+    const SsaSummaryValues values(sum, SetupRecord(report.DataSet()));
     auto right = [&](int column, const std::string& text) { DrawRightAligned(dc, report.Column(column), y, text); };
     if (index == 0) {
         dc.TextOut(report.LeftEdge(), y, "Overall Spectral Ln's");
@@ -299,8 +308,7 @@ void DrawSpectralLnLine(const ReportLines& report, ReportDC& dc, unsigned index,
         for (int first = 1; first <= 8; first += 7) {
             right(first, "Hz");
             for (int j = 1; j <= 6; ++j)
-                right(first + j,
-                      "L" + FormatFixed(sum.F32(kSpectralLnPercentiles + 4 * static_cast<size_t>(j - 1)), 2));
+                right(first + j, "L" + FormatFixed(values.SpectralLnPercentile(j - 1), 2));
         }
         return;
     }
@@ -308,7 +316,7 @@ void DrawSpectralLnLine(const ReportLines& report, ReportDC& dc, unsigned index,
     for (int band = k, first = 1; band <= 32 && first <= 8; band += 17, first += 7) {
         right(first, SsaBandLabel(band));
         for (int j = 1; j <= 6; ++j)
-            right(first + j, Level(sum, kSpectralLn + kSpectralLnRow * static_cast<size_t>(j - 1), band));
+            right(first + j, Level(values.SpectralLn(j - 1, band)));
     }
 }
 

@@ -3,7 +3,9 @@
 // the measurement's mode), and the blocks the SLM & RTA summary shares with
 // them: the "Any Data" blocks, the level tables by weighting, the wind and
 // calibration lines.
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "ReportLines.h"
@@ -47,6 +49,10 @@ void DrawTalLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
 void DrawTalLevelLine(const ReportLines& report, ReportDC& dc, unsigned index, int line);
 void DrawTalSpectrumLine(const ReportLines& report, ReportDC& dc, unsigned index, int line);
 
+// The A, C and Flat levels, and the times of the A, C and Flat values,
+// right-aligned in the level columns.
+void DrawLevels(const ReportLines& report, ReportDC& dc, int y, const std::array<float, 3>& levels);
+void DrawTimes(const ReportLines& report, ReportDC& dc, int y, const std::array<uint32_t, 3>& times);
 // The A, C and Flat values of a weighting-major table (stride 1: three
 // values; 3: one detector of nine), right-aligned in the level columns.
 void DrawLevelsByWeighting(const ReportLines& report, ReportDC& dc, int y, const RecordView& sum, size_t offset,

@@ -2,6 +2,8 @@
 // differences (LAFTM5, LCeq and LAIeq against LAeq), the SPL and Lmax table
 // by weighting and detector, the Ln table, the RTA Leq spectrum and the
 // tonality figures.
+#include <optional>
+
 #include "BandNames.h"
 #include "KeptRecordFields.h"
 #include "LOGSetup.h"
@@ -13,6 +15,7 @@
 #include "SummaryWriterSupport.h"
 #include "TALSetup.h"
 #include "TalSnapshotRows.h"
+#include "TalSummaryValues.h"
 
 namespace {
 
@@ -28,8 +31,6 @@ namespace summary {
 
 void DrawTalLine(const ReportLines& report, ReportDC& dc, unsigned index, int line)
 {
-    namespace S = SummaryFields;
-    namespace T = TalSetupFields;
     PrinterFontScope font(dc);
     const MeasDataSet& data = report.DataSet();
     const RecordView sum = data.SummaryView();
@@ -37,14 +38,15 @@ void DrawTalLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
         return;
     const RecordView setup = data.GetSetupType() == SetupType::kTal ? data.SetupView() : RecordView();
     const int y = report.LineY(dc, line);
-    const float laeq = sum.F32(kCurrentSet.average);
-    const float lceq = sum.F32(kCurrentSet.average + 4);
-    const float laftm5 = sum.F32(S::kLaftm5);
-    const float laieq = sum.F32(S::kLaieq);
-    auto count = [&](const char* label, size_t field, const char* stateLabel, const std::string& state) {
+    const TalSummaryValues v(sum, setup);
+    const float laeq = v.Laeq();
+    const float lceq = v.Lceq();
+    const float laftm5 = v.Laftm5();
+    const float laieq = v.Laieq();
+    auto count = [&](const char* label, int32_t records, const char* stateLabel, const std::string& state) {
         const int after = dc.TextWidth("Number Snapshot Records:SS");
         dc.TextOut(report.LeftEdge(), y, label);
-        dc.TextOut(report.LeftEdge() + after, y, Printf("%5ld", static_cast<long>(sum.I32(field))));
+        dc.TextOut(report.LeftEdge() + after, y, Printf("%5ld", static_cast<long>(records)));
         dc.TextOut(report.Column(4), y, stateLabel);
         dc.TextOut(report.Column(4) + after, y, state);
     };
@@ -57,14 +59,14 @@ void DrawTalLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
         }
     };
     std::string suffix;
-    if (!setup.IsEmpty())
-        LOGSetup::FreqWeightingShortText(setup.U8(T::kSlmWeighting), suffix);
+    if (const std::optional<int> weighting = v.SlmWeightingCode())
+        LOGSetup::FreqWeightingShortText(*weighting, suffix);
     auto lnRow = [&](size_t first) {
         for (size_t c = 0; c < 3; ++c) {
             const size_t n = first + 2 * c;
-            const std::string percentile = FormatFixed(sum.F32(S::kLnPercentiles + 4 * n), 2);
+            const std::string percentile = FormatFixed(v.LnPercentile(n), 2);
             dc.TextOut(report.LnColumn(2 * c), y, Printf("L%d %s", static_cast<int>(n + 1), percentile.c_str()));
-            dc.TextOut(report.LnColumn(2 * c + 1), y, Decibels(sum.F32(S::kLnLevels + 4 * n)) + suffix);
+            dc.TextOut(report.LnColumn(2 * c + 1), y, Decibels(v.LnLevel(n)) + suffix);
         }
     };
     auto tonality = [&](const char* first, const std::string& firstValue, const char* second, float secondValue) {
@@ -78,31 +80,28 @@ void DrawTalLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
 
     switch (index) {
     case 0:
-        DrawLabelAndValue(report, dc, y, "Overall Start Time:", DateTimeText(sum.U32(kOverallSet.start)));
+        DrawLabelAndValue(report, dc, y, "Overall Start Time:", DateTimeText(v.OverallStart()));
         break;
     case 1:
-        DrawLabelAndValue(report, dc, y, "Overall End Time:", DateTimeText(sum.U32(S::kOverallEnd)));
+        DrawLabelAndValue(report, dc, y, "Overall End Time:", DateTimeText(v.OverallEnd()));
         break;
-    case 3: {
-        const bool ln = (setup.U8(T::kLnEnableFlags) & 0x40) && (setup.U8(T::kHistoryFlags) & 0x02);
-        count("Number Snapshot Records:", S::kIntervalRecords, "Ln Table:", SwitchStatus(setup, ln));
+    case 3:
+        count("Number Snapshot Records:", v.SnapshotRecords(), "Ln Table:", SwitchStatus(v.LnTableOn()));
         break;
-    }
     case 4:
-        count("Number History Records:", S::kHistoryRecords, "Time History:",
-              SwitchStatus(setup, (setup.U8(T::kHistoryFlags) & 0x08) != 0));
+        count("Number History Records:", v.HistoryRecords(), "Time History:", SwitchStatus(v.TimeHistoryOn()));
         break;
     case 6: dc.TextOut(report.LeftEdge(), y, "Current Data:"); break;
     case 7: dc.TextOut(report.LeftEdge(), y, "SLM Mode"); break;
     case 8: {
-        const uint32_t start = sum.U32(kCurrentSet.start);
+        const uint32_t start = v.SlmStart();
         DrawLabelAndValue(report, dc, y, "SLM Start Time:", DateTimeText(start));
         dc.TextOut(report.Column(4), y, "SLM End Time:");
-        dc.TextOut(report.Column(6), y, DateTimeText(EndTime(start, sum.F32(kCurrentSet.elapsed))));
+        dc.TextOut(report.Column(6), y, DateTimeText(EndTime(start, v.SlmElapsed())));
         break;
     }
     case 9:
-        DrawLabelAndValue(report, dc, y, "SLM Elapsed Time:", DurationText(sum.F32(kCurrentSet.elapsed)));
+        DrawLabelAndValue(report, dc, y, "SLM Elapsed Time:", DurationText(v.SlmElapsed()));
         break;
     case 11: {
         const char* const labels[3] = {"LAFTM5:", "LCeq:", "LAIeq:"};
@@ -125,25 +124,23 @@ void DrawTalLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
     }
     case 15:
         dc.TextOut(report.LnColumn(0), y, "Ln Start Level:");
-        if (!setup.IsEmpty())
-            dc.TextOut(report.LnColumn(2), y, Printf("%2d dB", setup.I16(T::kLnStartLevel)));
+        if (const std::optional<int> start = v.LnStartLevel())
+            dc.TextOut(report.LnColumn(2), y, Printf("%2d dB", *start));
         break;
     case 16: lnRow(0); break;
     case 17: lnRow(1); break;
     case 19: dc.TextOut(report.LeftEdge(), y, "Tonality Mode"); break;
     case 20:
         dc.TextOut(report.LeftEdge(), y, "Tonality Elapsed Time:");
-        dc.TextOut(report.Column(3), y, DurationText(sum.F32(S::kTonalityElapsed)));
+        dc.TextOut(report.Column(3), y, DurationText(v.TonalityElapsed()));
         break;
     case 21:
-        tonality("ft (Freq. Tone)", Printf("%d Hz", sum.I32(S::kToneFrequency)), "Lt (Ltone)",
-                 sum.F32(S::kToneLevel));
+        tonality("ft (Freq. Tone)", Printf("%d Hz", v.ToneFrequency()), "Lt (Ltone)", v.ToneLevel());
         break;
     case 22:
-        tonality("delta fc (BARQ Bandwidth)", Printf("%d Hz", sum.I32(S::kBarqBandwidth)), "Lg (LGroup)",
-                 sum.F32(S::kGroupLevel));
+        tonality("delta fc (BARQ Bandwidth)", Printf("%d Hz", v.BarqBandwidth()), "Lg (LGroup)", v.GroupLevel());
         break;
-    case 23: tonality(nullptr, {}, "Lt-Lg", LevelDifference(sum.F32(S::kToneLevel), sum.F32(S::kGroupLevel))); break;
+    case 23: tonality(nullptr, {}, "Lt-Lg", LevelDifference(v.ToneLevel(), v.GroupLevel())); break;
     default: break;
     }
 }
@@ -155,26 +152,28 @@ void DrawTalLevelLine(const ReportLines& report, ReportDC& dc, unsigned index, i
     if (sum.IsEmpty() || index > 13)
         return;
     const int y = report.LineY(dc, line);
+    const TalSummaryValues v(sum, RecordView());
     static const char* const kSpl[3] = {"SPL Slow:", "SPL Fast:", "SPL Impulse"};
     static const char* const kLmax[3] = {"Lmax (slow):", "Lmax (fast):", "Lmax (impulse):"};
     if (index == 0) {
         DrawWeightingHeadings(report, dc, y);
     } else if (index == 1) {
-        dc.TextOut(report.LeftEdge(), y, sum.Text(kCurrentSet.averageLabel, kLevelLabelLength) + ":");
-        DrawLevelsByWeighting(report, dc, y, sum, kCurrentSet.average, 1);
+        dc.TextOut(report.LeftEdge(), y, v.AverageLabel(kLevelLabelLength) + ":");
+        DrawLevels(report, dc, y, {v.Average(0), v.Average(1), v.Average(2)});
     } else if (index <= 4) {
-        const size_t detector = index - 2;
+        const int detector = static_cast<int>(index) - 2;
         dc.TextOut(report.LeftEdge(), y, kSpl[detector]);
-        DrawLevelsByWeighting(report, dc, y, sum, SummaryFields::kSpl + 4 * detector, 3);
+        DrawLevels(report, dc, y, {v.Spl(detector, 0), v.Spl(detector, 1), v.Spl(detector, 2)});
     } else if (index % 3 != 2) {
         // Lmax of the slow, fast and impulse detectors from index 6, three
         // lines each: the levels, their times and an empty line.
-        const size_t detector = (index - 6) / 3;
+        const int detector = static_cast<int>(index - 6) / 3;
+        const LevelAt lmax[3] = {v.Lmax(detector, 0), v.Lmax(detector, 1), v.Lmax(detector, 2)};
         if (index % 3 == 0) {
             dc.TextOut(report.LeftEdge(), y, kLmax[detector]);
-            DrawLevelsByWeighting(report, dc, y, sum, kCurrentSet.lmax + 4 * detector, 3);
+            DrawLevels(report, dc, y, {lmax[0].level, lmax[1].level, lmax[2].level});
         } else {
-            DrawTimesByWeighting(report, dc, y, sum, kCurrentSet.lmaxTimes + 4 * detector, 3);
+            DrawTimes(report, dc, y, {lmax[0].time, lmax[1].time, lmax[2].time});
         }
     }
 }
@@ -200,15 +199,15 @@ void DrawTalSpectrumLine(const ReportLines& report, ReportDC& dc, unsigned index
         return;
     if (i == 1) {
         dc.TextOut(report.LeftEdge(), y, "RTA Run Time:");
-        DrawRightAligned(dc, report.Column(3), y, DurationText(sum.F32(SummaryFields::kRtaRunTime)));
+        DrawRightAligned(dc, report.Column(3), y, DurationText(TalSummaryValues(sum, RecordView()).RtaRunTime()));
         return;
     }
     if (i < 4 || i >= 4 + kLeftColumnBands)
         return;
+    const TalSummaryValues v(sum, RecordView());
     auto band = [&](int k, int column) {
         DrawRightAligned(dc, report.Column(column), y, TalBandLabel(k));
-        DrawRightAligned(dc, report.Column(column + 1), y,
-                         FormatReportNumber(sum.F32(SummaryFields::kLeqThirds + 4 * static_cast<size_t>(k)), 1, 0));
+        DrawRightAligned(dc, report.Column(column + 1), y, FormatReportNumber(v.Spectrum(k), 1, 0));
     };
     const int k = static_cast<int>(i) - 4;
     band(k, 1);

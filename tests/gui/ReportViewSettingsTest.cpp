@@ -317,6 +317,9 @@ TEST_F(ReportSettings, RtaSummaryTimesAndOctaveSpectra)
         .Text(SummaryFields::kOverloadMark, "    ")
         .FloatRamp(SummaryFields::kLeqThirds, 12, 50.0f, 1.0f)
         .F32(SummaryFields::kLeqThirds + 4 * 3, 999.0f)
+        .FloatRamp(SummaryFields::kMaxThirds, 12, 70.0f, 1.0f)
+        .FloatRamp(SummaryFields::kMinThirds, 12, 30.0f, 1.0f)
+        .FloatRamp(SummaryFields::kSpatialThirds, 12, 40.0f, 1.0f)
         .F32(SummaryFields::kSpatialCount, 3.0f);
     translation.Add(SystemRecord())
         .Add(OutputRecordBuilder(70).U8(RtaSetupFields::kBandwidthFlags, 0x00).U8(RtaSetupFields::kStoreFlags, 0x20))
@@ -337,8 +340,13 @@ TEST_F(ReportSettings, RtaSummaryTimesAndOctaveSpectra)
     EXPECT_EQ(lines[31], "125 |  ---  | 8000 | 59.0");
     EXPECT_EQ(lines[33], "500 | 55.0 | Flat: | 61.0");
     EXPECT_EQ(lines[34], "");
+    // Each spectrum shows its own levels.
     EXPECT_EQ(lines[35], "Max Spectrum");
+    EXPECT_EQ(lines[37], "16.0 | 70.0 | 1000 | 76.0");
+    EXPECT_EQ(lines[44], "Min Spectrum");
+    EXPECT_EQ(lines[46], "16.0 | 30.0 | 1000 | 36.0");
     EXPECT_EQ(lines[53], "Spatial Average Spectrum: 3 Averaged Spectra");
+    EXPECT_EQ(lines[55], "16.0 | 40.0 | 1000 | 46.0");
 }
 
 TEST_F(ReportSettings, RtaSummaryOfThirdOctavesGoesOnWhereThePageEnds)
