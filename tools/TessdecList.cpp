@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tessdec/tessdec.h"
+#include "tessdec.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/Files.h"
+#include "Files.h"
 
 namespace fixtures {
 

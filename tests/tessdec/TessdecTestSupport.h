@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tessdec/tessdec.h"
+#include "tessdec.h"
 
 namespace tessdec_test {
 

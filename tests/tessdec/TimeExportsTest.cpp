@@ -4,7 +4,7 @@
 #include <ctime>
 #include <string>
 
-#include "tessdec/tessdec.h"
+#include "tessdec.h"
 
 namespace {
 
