@@ -6,6 +6,7 @@
 #include "FileReader.h"
 #include "OutRecord.h"
 #include "Text.h"
+#include "TessdecVersion.h"
 #include "TimeConv.h"
 #include "Translators.h"
 #include "tessdec.h"
@@ -81,8 +82,8 @@ constexpr size_t kInfoLine = 80;
 }  // namespace
 
 extern "C" TESSDEC_API int32_t CV_GetBufferSize(void) { return TESSDEC_WORK_SIZE; }
-extern "C" TESSDEC_API int32_t CV_TranVersion(void) { return 323; }
-extern "C" TESSDEC_API int32_t CV_TranVersionEx(void) { return 323; }
+extern "C" TESSDEC_API int32_t CV_TranVersion(void) { return TESSDEC_VERSION_NUMBER; }
+extern "C" TESSDEC_API int32_t CV_TranVersionEx(void) { return TESSDEC_VERSION_NUMBER; }
 
 extern "C" TESSDEC_API int32_t CV_ReadFileSN(const char* path, void* work, uint16_t* model, char* serial,
                                             float* version) {

@@ -3,6 +3,7 @@
 
 #include "AnsiText.h"
 #include "KeptRecordFields.h"
+#include "ProgramVersion.h"
 #include "ReportWriter.h"
 #include "SetupTypes.h"
 #include "SummaryWriterSupport.h"

@@ -20,8 +20,6 @@ void LabelledLine(std::ostream& out, bool text, int labelWidth, const char* labe
     CellLine(out, text).Left(labelWidth, label).Left(0, value).End();
 }
 
-// The program's version as the common header and the report view state it.
-inline constexpr double kSoftwareVersion = 3.12;
 // The firmware version of the download file's header block: its firmware
 // line reads like "1.05 12-Mar-03", the version is what stands before the
 // first blank, a line without a blank names none; "?.???" without the block.

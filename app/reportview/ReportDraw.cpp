@@ -6,6 +6,7 @@
 #include "CDataReport.h"
 #include "DataCodes.h"
 #include "KeptRecordFields.h"
+#include "ProgramVersion.h"
 #include "ReportCalibration.h"
 #include "ReportDaily.h"
 #include "ReportFft.h"

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "ProgramVersion.h"
 #include "ReportNumbers.h"
 #include "ShellIcons.h"
 #include "SummaryWriterSupport.h"
