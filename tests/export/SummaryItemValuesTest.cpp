@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "AnyDataValues.h"
@@ -49,6 +50,7 @@ struct WindCase {
     float threshold;
     float exceedanceLevel;
 };
+void PrintTo(const WindCase& c, std::ostream* out) { *out << c.name; }
 
 }  // namespace
 
@@ -97,6 +99,7 @@ struct CalibrationCase {
     std::optional<std::string> serial;
     std::optional<float> level;
 };
+void PrintTo(const CalibrationCase& c, std::ostream* out) { *out << c.name; }
 
 }  // namespace
 
@@ -140,6 +143,7 @@ struct SetCase {
     const MeasurementSet* set;
     SetValues values;
 };
+void PrintTo(const SetCase& c, std::ostream* out) { *out << c.name; }
 
 // The two sets differ in every value.
 const SetValues kOverallValues = {.start = kStart - 86400,
