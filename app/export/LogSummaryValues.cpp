@@ -1,5 +1,6 @@
 #include "LogSummaryValues.h"
 
+#include "AnyDataValues.h"
 #include "LOGSetup.h"
 #include "SummaryCodes.h"
 
@@ -34,24 +35,17 @@ int LogSummaryValues::Peak1WeightingCode() const { return m_setup.I16(logsetup::
 int LogSummaryValues::DetectorCode() const { return m_setup.I16(logsetup::kDetector); }
 bool LogSummaryValues::WeightingKnown() const { return WeightingIndex(WeightingCode()) == WeightingCode(); }
 
-float LogSummaryValues::At(size_t offset, int index) const
-{
-    return m_summary.F32(offset + 4 * static_cast<size_t>(index));
-}
-
-LevelAt LogSummaryValues::Occurred(size_t levels, size_t times, int index) const
-{
-    return {At(levels, index), m_summary.U32(times + 4 * static_cast<size_t>(index))};
-}
-
-uint32_t LogSummaryValues::Start(const MeasurementSet& set) const { return m_summary.U32(set.start); }
-float LogSummaryValues::Elapsed(const MeasurementSet& set) const { return m_summary.F32(set.elapsed); }
+uint32_t LogSummaryValues::Start(const MeasurementSet& set) const { return AnyDataValues(m_summary, set).Start(); }
+float LogSummaryValues::Elapsed(const MeasurementSet& set) const { return AnyDataValues(m_summary, set).Elapsed(); }
 std::string LogSummaryValues::AverageLabel(const MeasurementSet& set, size_t length) const
 {
-    return m_summary.Text(set.averageLabel, length);
+    return AnyDataValues(m_summary, set).AverageLabel(length);
 }
-float LogSummaryValues::Average(const MeasurementSet& set) const { return At(set.average, m_weighting); }
-float LogSummaryValues::Sel(const MeasurementSet& set) const { return At(set.sel, m_weighting); }
+float LogSummaryValues::Average(const MeasurementSet& set) const
+{
+    return AnyDataValues(m_summary, set).Average(m_weighting);
+}
+float LogSummaryValues::Sel(const MeasurementSet& set) const { return AnyDataValues(m_summary, set).Sel(m_weighting); }
 float LogSummaryValues::Dose(const MeasurementSet& set) const { return m_summary.F32(set.dose); }
 float LogSummaryValues::ProjectedDose(const MeasurementSet& set) const { return m_summary.F32(set.projectedDose); }
 int LogSummaryValues::Threshold(const MeasurementSet& set) const { return m_summary.I16(set.threshold); }
@@ -67,15 +61,24 @@ std::optional<int> LogSummaryValues::ExchangeRate(const MeasurementSet& set) con
     return *index + 3;
 }
 
-LevelAt LogSummaryValues::Min(const MeasurementSet& set) const { return Occurred(set.lmin, set.lminTimes, m_level); }
-LevelAt LogSummaryValues::Max(const MeasurementSet& set) const { return Occurred(set.lmax, set.lmaxTimes, m_level); }
+// Min and Max are one element of the weighting-major table of weighting
+// and detector.
+LevelAt LogSummaryValues::Min(const MeasurementSet& set) const
+{
+    return AnyDataValues(m_summary, set).Lmin(m_level % AnyDataValues::kDetectors, m_level / AnyDataValues::kDetectors);
+}
+LevelAt LogSummaryValues::Max(const MeasurementSet& set) const
+{
+    return AnyDataValues(m_summary, set).Lmax(m_level % AnyDataValues::kDetectors, m_level / AnyDataValues::kDetectors);
+}
 LevelAt LogSummaryValues::Peak1(const MeasurementSet& set) const
 {
-    return Occurred(set.peak1, set.peak1Times, m_peak1);
+    const size_t at = 4 * static_cast<size_t>(m_peak1);
+    return {m_summary.F32(set.peak1 + at), m_summary.U32(set.peak1Times + at)};
 }
 LevelAt LogSummaryValues::Peak2(const MeasurementSet& set) const
 {
-    return Occurred(set.peak, set.peakTimes, m_weighting);
+    return AnyDataValues(m_summary, set).Peak(m_weighting);
 }
 
 float LogSummaryValues::Ldn() const { return m_summary.F32(SummaryFields::kLdn); }

@@ -54,9 +54,7 @@ public:
     std::optional<bool> DailyRecordsOn() const;
 
 private:
-    float At(size_t offset, int index) const;
-    LevelAt Occurred(size_t levels, size_t times, int index) const;
     int m_weighting;  // index of the average, SEL and Peak-2 values
     int m_peak1;      // index of the Peak-1 values
-    int m_level;      // index of the Min and Max values
+    int m_level;      // index of the Min and Max values: 3 x weighting + detector
 };

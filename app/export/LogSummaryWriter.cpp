@@ -41,14 +41,14 @@ public:
         }
         m_out << std::endl;
         if (LogWindMeasured(m_setup))
-            WriteWindLines(m_out, m_text, m_summary, m_setup, kLogWindSetup);
+            WriteWindLines(m_out, m_text, WindValues(m_summary, m_setup, kLogWindSetup));
         if (!m_text) {
             LnLines();
             m_out << std::endl;
         }
         SetupAndCounts();
         m_out << std::endl;
-        WriteCalibrationLines(m_out, m_text, m_summary, m_system, CalibrationLayout::kLog);
+        WriteCalibrationLines(m_out, m_text, CalibrationValues(m_summary, m_system), CalibrationLayout::kLog);
         m_out << std::endl;
         Records();
         m_out << std::endl;
@@ -56,10 +56,10 @@ public:
         m_out << std::endl;
 
         m_out << std::setprecision(1);
-        WriteAnyDataBlock(m_out, m_text, m_summary, kOverallSet, "Overall Any Data",
+        WriteAnyDataBlock(m_out, m_text, AnyDataValues(m_summary, kOverallSet), "Overall Any Data",
                           {.csvBareTitle = true, .csvSplitStartTime = false, .closingEmptyLine = true});
         m_out << std::setprecision(1);
-        WriteAnyDataBlock(m_out, m_text, m_summary, kCurrentSet, "Current Any Data",
+        WriteAnyDataBlock(m_out, m_text, AnyDataValues(m_summary, kCurrentSet), "Current Any Data",
                           {.csvBareTitle = false, .csvSplitStartTime = false, .closingEmptyLine = false});
     }
 

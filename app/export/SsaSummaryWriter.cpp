@@ -38,11 +38,12 @@ public:
         m_out << std::setiosflags(std::ios::left) << std::setiosflags(std::ios::fixed);
         if (m_text)
             m_out << std::setprecision(1);
-        const int32_t overloads = m_values.Overloads();
+        const AnyDataValues overall(m_summary, kOverallSet);
+        const int32_t overloads = overall.Overloads();
         std::string title = "Overall Any Data";
         if (overloads > 0)
             title += "\t\t**** " + std::to_string(overloads) + " OVERLOAD(S) DETECTED ****";
-        WriteAnyDataBlock(m_out, m_text, m_summary, kOverallSet, title, kStyle);
+        WriteAnyDataBlock(m_out, m_text, overall, title, kStyle);
 
         Spectra();
         if (m_values.SpectralLnOverall())
@@ -51,10 +52,10 @@ public:
         SetupAndCounts();
 
         m_out << std::setprecision(1);
-        WriteAnyDataBlock(m_out, m_text, m_summary, kCurrentSet, "Current Any Data", kStyle);
+        WriteAnyDataBlock(m_out, m_text, AnyDataValues(m_summary, kCurrentSet), "Current Any Data", kStyle);
         if (HasSetup() && SsaWindMeasured(m_setup))
-            WriteWindLines(m_out, m_text, m_summary, m_setup, kSsaWindSetup);
-        WriteCalibrationLines(m_out, m_text, m_summary, m_system, CalibrationLayout::kSsa);
+            WriteWindLines(m_out, m_text, WindValues(m_summary, m_setup, kSsaWindSetup));
+        WriteCalibrationLines(m_out, m_text, CalibrationValues(m_summary, m_system), CalibrationLayout::kSsa);
         Records();
     }
 

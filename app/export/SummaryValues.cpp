@@ -1,5 +1,7 @@
 #include "SummaryValues.h"
 
+#include "AnyDataValues.h"
+
 std::optional<int> SummaryValues::SetupI16(size_t field) const
 {
     if (!HasSetup())
@@ -33,7 +35,8 @@ int32_t SummaryValues::SplExceedances2() const { return m_summary.I32(SummaryFie
 int32_t SummaryValues::Peak1Exceedances() const { return m_summary.I32(SummaryFields::kPeak1Exceedances); }
 int32_t SummaryValues::Peak2Exceedances() const { return m_summary.I32(SummaryFields::kPeak2Exceedances); }
 
-int32_t SummaryValues::Overloads() const { return m_summary.I32(SummaryFields::kOverloads); }
+// The count the overall "Any Data" block's title tells.
+int32_t SummaryValues::Overloads() const { return AnyDataValues(m_summary, kOverallSet).Overloads(); }
 int32_t SummaryValues::Pauses() const { return m_summary.I32(SummaryFields::kPauses); }
 float SummaryValues::PausedTime() const { return m_summary.F32(SummaryFields::kPausedTime); }
 

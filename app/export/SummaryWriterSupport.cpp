@@ -1,7 +1,6 @@
 #include "SummaryWriterSupport.h"
 
 #include <iomanip>
-#include <iterator>
 #include <sstream>
 
 #include "DirectionText.h"
@@ -16,16 +15,7 @@ std::string LevelCell(float level, int weighting)
     return LevelText(level) + " dB" + letter;
 }
 
-std::string AverageLabel(const RecordView& summary, const MeasurementSet& set)
-{
-    return summary.Text(set.averageLabel, set.averageLabelLength);
-}
-
-std::string CalibrationTimeText(const RecordView& summary, size_t field)
-{
-    const int32_t stamp = summary.I32(field);
-    return stamp > 0 ? DateTimeText(static_cast<uint32_t>(stamp)) : "---";
-}
+std::string CalibrationTimeText(std::optional<uint32_t> time) { return time ? DateTimeText(*time) : "---"; }
 
 std::string LabelledDecibels(const char* label, float level)
 {
@@ -36,17 +26,17 @@ std::string LabelledDecibels(const char* label, float level)
 
 namespace {
 
-void WriteLogCalibrationLines(std::ostream& out, bool text, const RecordView& summary, const RecordView& system)
+void WriteLogCalibrationLines(std::ostream& out, bool text, const CalibrationValues& values)
 {
     out << std::setprecision(1);
-    const uint32_t calibrated = summary.U32(SummaryFields::kCalibrated);
-    const uint32_t checked = summary.U32(SummaryFields::kChecked);
+    const uint32_t calibrated = values.CalibratedAsStored();
+    const uint32_t checked = values.CheckedAsStored();
     CellLine(out, text)
         .Left(18, "Calibrated:")
         .Split(std::ios::right, 20, DateTimeText(calibrated), DateText(calibrated))
         .CsvOnly(ClockText(calibrated))
         .Right(10, "Offset:")
-        .Right(6, summary.F32(SummaryFields::kCalOffset))
+        .Right(6, values.Offset())
         .Right(3, "dB")
         .AlignLeft()
         .End();
@@ -56,16 +46,16 @@ void WriteLogCalibrationLines(std::ostream& out, bool text, const RecordView& su
         .CsvOnly(ClockText(checked))
         .TextOnly(std::ios::right, 3, "")
         .Left(8, "Level:")
-        .Right(5, summary.F32(SummaryFields::kCheckLevel))
+        .Right(5, values.CheckLevel())
         .Right(3, "dB")
         .AlignLeft()
         .End();
 
     // Without a system settings record neither the calibrator nor its
     // level is known: the level stays empty.
-    const bool hasSystem = !system.IsEmpty();
-    const std::string calibrator = hasSystem ? CalibratorSerial(system) : "not set";
-    const std::string level = hasSystem ? FormatFixed(CalibratorLevel(system), 1) : "";
+    const std::string calibrator = values.CalibratorSerial().value_or("not set");
+    const std::optional<float> calibratorLevel = values.CalibratorLevel();
+    const std::string level = calibratorLevel ? FormatFixed(*calibratorLevel, 1) : "";
     CellLine line(out, text);
     line.Left(18, "Calibrator:").Left(0, calibrator);
     if (text) {
@@ -74,7 +64,7 @@ void WriteLogCalibrationLines(std::ostream& out, bool text, const RecordView& su
     } else {
         line.CsvEmpty().CsvOnly("Level:").CsvOnly(level).End();
     }
-    CellLine(out, text).Left(20, "Cal Record Count:").Left(10, summary.I32(SummaryFields::kCalRecords)).End();
+    CellLine(out, text).Left(20, "Cal Record Count:").Left(10, values.Records()).End();
 }
 
 // "Offset:" or "Level:" with a level in dB: two cells of the text layout,
@@ -87,70 +77,68 @@ void CalibrationLevel(CellLine& line, const char* textLabel, const char* csvLabe
         .AlignLeft();
 }
 
-void WriteSsaCalibrationLines(std::ostream& out, bool text, const RecordView& summary, const RecordView& system)
+void WriteSsaCalibrationLines(std::ostream& out, bool text, const CalibrationValues& values)
 {
-    using namespace SummaryFields;
     CellLine calibrated(out, text);
-    calibrated.Left(20, "Calibrated:").Left(21, CalibrationTimeText(summary, kCalibrated));
-    CalibrationLevel(calibrated, "Offset: ", "Offset: ", summary.F32(kCalOffset));
+    calibrated.Left(20, "Calibrated:").Left(21, CalibrationTimeText(values.Calibrated()));
+    CalibrationLevel(calibrated, "Offset: ", "Offset: ", values.Offset());
     calibrated.End();
     CellLine checked(out, text);
-    checked.Left(20, "Checked:").Left(21, CalibrationTimeText(summary, kChecked));
-    CalibrationLevel(checked, "Level:", "Level: ", summary.F32(kCheckLevel));
+    checked.Left(20, "Checked:").Left(21, CalibrationTimeText(values.Checked()));
+    CalibrationLevel(checked, "Level:", "Level: ", values.CheckLevel());
     checked.End();
     CellLine calibrator(out, text);
     calibrator.Left(20, "Calibrator");
-    if (!system.IsEmpty()) {
-        calibrator.Left(21, CalibratorSerial(system));
-        CalibrationLevel(calibrator, "Level:", "Level: ", CalibratorLevel(system));
+    const std::optional<std::string> serial = values.CalibratorSerial();
+    const std::optional<float> level = values.CalibratorLevel();
+    if (serial && level) {
+        calibrator.Left(21, *serial);
+        CalibrationLevel(calibrator, "Level:", "Level: ", *level);
     }
     calibrator.End();
-    CellLine(out, text).Left(20, "Cal Records Count:").Left(21, summary.I32(kCalRecords)).End();
+    CellLine(out, text).Left(20, "Cal Records Count:").Left(21, values.Records()).End();
     out << std::endl;
 }
 
 }  // namespace
 
-void WriteCalibrationLines(std::ostream& out, bool text, const RecordView& summary, const RecordView& system,
+void WriteCalibrationLines(std::ostream& out, bool text, const CalibrationValues& calibration,
                            CalibrationLayout layout)
 {
     if (layout == CalibrationLayout::kLog)
-        WriteLogCalibrationLines(out, text, summary, system);
+        WriteLogCalibrationLines(out, text, calibration);
     else
-        WriteSsaCalibrationLines(out, text, summary, system);
+        WriteSsaCalibrationLines(out, text, calibration);
 }
 
-void WriteWindLines(std::ostream& out, bool text, const RecordView& summary, const RecordView& setup,
-                    const WindSetup& wind)
+void WriteWindLines(std::ostream& out, bool text, const WindValues& wind)
 {
-    const float scale = setup.F32(wind.scale);
-    const std::string unit = setup.Text(wind.unit, wind.unitLength);
+    const std::string unit = wind.Unit();
     auto speed = [&unit](float value) { return FormatFixed(value, 1) + " " + unit; };
-    const float threshold = static_cast<float>(setup.I16(wind.threshold)) * scale;
-    const float exceedanceLevel = static_cast<float>(setup.I16(wind.exceedanceLevel)) * scale;
 
     constexpr int kLabel = 20, kValue = 10, kSecondLabel = 26;
-    CellLine(out, text).Left(kLabel, "Wind Average:").Left(kValue, speed(summary.F32(SummaryFields::kWindAverage))).End();
-    CellLine(out, text).Left(kLabel, "Wind Max:").Left(kValue, speed(summary.F32(SummaryFields::kWindMax))).End();
-    CellLine(out, text).Left(kLabel, "Max Wind Direction:").Left(kValue, CompassText(summary.I16(SummaryFields::kWindMaxDirection))).End();
+    CellLine(out, text).Left(kLabel, "Wind Average:").Left(kValue, speed(wind.Average())).End();
+    CellLine(out, text).Left(kLabel, "Wind Max:").Left(kValue, speed(wind.Max())).End();
+    CellLine(out, text).Left(kLabel, "Max Wind Direction:").Left(kValue, CompassText(wind.MaxDirection())).End();
     CellLine(out, text)
         .Left(kLabel, "Time at Wind Max:")
-        .Left(kValue, NumericDateTimeText(summary.U32(SummaryFields::kWindMaxTime)))
+        .Left(kValue, NumericDateTimeText(wind.MaxTime()))
         .End();
     CellLine(out, text)
         .Left(kLabel, "Wind Threshold:")
-        .Left(kValue, speed(threshold))
+        .Left(kValue, speed(wind.Threshold()))
         .Left(kSecondLabel, "Exceed Threshold:")
-        .Left(kValue, " " + FormatFixed(summary.F32(SummaryFields::kWindAboveThreshold), 1) + "%")
+        .Left(kValue, " " + FormatFixed(wind.AboveThreshold(), 1) + "%")
         .End();
     CellLine(out, text)
         .Split(std::ios::left, kLabel, "Wind Exc. level:", "Wind Exceedance level:")
-        .Left(kValue, speed(exceedanceLevel))
+        .Left(kValue, speed(wind.ExceedanceLevel()))
         .Left(kSecondLabel, "Num Wind Exc:")
-        .Left(kValue, summary.I32(SummaryFields::kWindExceedances))
+        .Left(kValue, wind.Exceedances())
         .End();
 
-    static const char* const kDirections[] = {" N", "NE", " E", "SE", " S", "SW", " W", "NW"};
+    static const char* const kDirections[WindValues::kDirections] = {" N", "NE", " E", "SE",
+                                                                     " S", "SW", " W", "NW"};
     CellLine headings(out, text);
     headings.Split(std::ios::left, kLabel, "Wind Dir. Percent:", "Wind Direction Percentages:");
     for (const char* direction : kDirections)
@@ -158,8 +146,8 @@ void WriteWindLines(std::ostream& out, bool text, const RecordView& summary, con
     headings.End();
     CellLine shares(out, text);
     shares.Split(std::ios::left, kLabel, "", " ");
-    for (size_t i = 0; i < std::size(kDirections); ++i)
-        shares.Left(kValue, std::to_string(summary.I32(SummaryFields::kWindShares + 4 * i)) + "%");
+    for (size_t i = 0; i < WindValues::kDirections; ++i)
+        shares.Left(kValue, std::to_string(wind.Share(i)) + "%");
     shares.End();
     out << std::endl;
 }
@@ -187,36 +175,42 @@ void AnyDataRow(std::ostream& out, bool text, const std::string& label, const st
     line.AlignLeft().End();
 }
 
-// Level cells of the three weightings from 3 floats, or from the elements
-// of one detector of a weighting-major 3 x 3 table.
-void LevelRow(std::ostream& out, bool text, const std::string& label, const RecordView& summary, size_t offset,
-              size_t stride)
+// The level cells of the three weightings, and the cells of the times the
+// levels occurred.
+void LevelRow(std::ostream& out, bool text, const std::string& label, float (AnyDataValues::*level)(int) const,
+              const AnyDataValues& values)
 {
     std::string cells[kWeightings];
     for (int w = 0; w < kWeightings; ++w)
-        cells[w] = LevelCell(summary.F32(offset + 4 * stride * static_cast<size_t>(w)), w);
+        cells[w] = LevelCell((values.*level)(w), w);
     AnyDataRow(out, text, label, cells, kWeightings);
 }
 
-void TimeRow(std::ostream& out, bool text, const RecordView& summary, size_t offset, size_t stride)
+template <class Read>
+void OccurredRows(std::ostream& out, bool text, const std::string& label, Read read)
 {
-    std::string cells[kWeightings];
-    for (int w = 0; w < kWeightings; ++w)
-        cells[w] = DateTimeText(summary.U32(offset + 4 * stride * static_cast<size_t>(w)));
-    AnyDataRow(out, text, " ", cells, kWeightings);
+    std::string levels[kWeightings];
+    std::string times[kWeightings];
+    for (int w = 0; w < kWeightings; ++w) {
+        const LevelAt at = read(w);
+        levels[w] = LevelCell(at.level, w);
+        times[w] = DateTimeText(at.time);
+    }
+    AnyDataRow(out, text, label, levels, kWeightings);
+    AnyDataRow(out, text, " ", times, kWeightings);
 }
 
 }  // namespace
 
-void WriteAnyDataBlock(std::ostream& out, bool text, const RecordView& summary, const MeasurementSet& set,
-                       const std::string& title, AnyDataStyle style)
+void WriteAnyDataBlock(std::ostream& out, bool text, const AnyDataValues& values, const std::string& title,
+                       AnyDataStyle style)
 {
     if (text || style.csvBareTitle)
         out << title << std::endl;
     else
         CsvField(out, title) << std::endl;
 
-    const uint32_t start = summary.U32(set.start);
+    const uint32_t start = values.Start();
     CellLine startLine(out, text);
     startLine.Left(kLabelWidth, "Start Time:");
     if (!text && style.csvSplitStartTime)
@@ -224,26 +218,23 @@ void WriteAnyDataBlock(std::ostream& out, bool text, const RecordView& summary, 
     else
         startLine.Right(kCellWidth, DateTimeText(start)).TextOnly(std::ios::right, 2, " ");
     startLine.AlignLeft().End();
-    const std::string elapsed = DurationText(summary.F32(set.elapsed));
+    const std::string elapsed = DurationText(values.Elapsed());
     AnyDataRow(out, text, "Elapsed Time:", &elapsed, 1);
     out << std::endl;
 
     const std::string headings[kWeightings] = {"A Weight", "C Weight", "Flat"};
     AnyDataRow(out, text, "", headings, kWeightings, false);
-    LevelRow(out, text, AverageLabel(summary, set) + ":", summary, set.average, 1);
-    LevelRow(out, text, "SEL:", summary, set.sel, 1);
-    LevelRow(out, text, "Peak:", summary, set.peak, 1);
-    TimeRow(out, text, summary, set.peakTimes, 1);
+    LevelRow(out, text, values.AverageLabel() + ":", &AnyDataValues::Average, values);
+    LevelRow(out, text, "SEL:", &AnyDataValues::Sel, values);
+    OccurredRows(out, text, "Peak:", [&](int w) { return values.Peak(w); });
 
     static const char* const kDetectors[][2] = {{"Lmax (slow):", "Lmin (slow):"},
                                                 {"Lmax (fast):", "Lmin (fast):"},
                                                 {"Lmax (impulse):", "Lmin (impulse):"}};
-    for (size_t d = 0; d < 3; ++d) {
+    for (int d = 0; d < AnyDataValues::kDetectors; ++d) {
         out << std::endl;
-        LevelRow(out, text, kDetectors[d][0], summary, set.lmax + 4 * d, kWeightings);
-        TimeRow(out, text, summary, set.lmaxTimes + 4 * d, kWeightings);
-        LevelRow(out, text, kDetectors[d][1], summary, set.lmin + 4 * d, kWeightings);
-        TimeRow(out, text, summary, set.lminTimes + 4 * d, kWeightings);
+        OccurredRows(out, text, kDetectors[d][0], [&](int w) { return values.Lmax(d, w); });
+        OccurredRows(out, text, kDetectors[d][1], [&](int w) { return values.Lmin(d, w); });
     }
     if (style.closingEmptyLine)
         out << std::endl;

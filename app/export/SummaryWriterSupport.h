@@ -7,10 +7,13 @@
 #include <ostream>
 #include <string>
 
-#include "KeptRecordFields.h"
+#include "AnyDataValues.h"
+#include "CalibrationValues.h"
 #include "ExportCells.h"
+#include "KeptRecordFields.h"
 #include "RecordTexts.h"
 #include "ReportWriter.h"
+#include "WindValues.h"
 
 // A label and its value on one line: the label left-aligned in labelWidth
 // and the value after it (text), or two fields (CSV).
@@ -39,41 +42,15 @@ inline std::string SwitchStatus(const RecordView& setup, bool enabled)
 // A level cell of a weighting column (0 A, 1 C, 2 Flat): "94.3 dBC".
 std::string LevelCell(float level, int weighting);
 
-// Where the setup record keeps the wind sensor's scale and limits.
-struct WindSetup {
-    size_t scale;      // float: wind unit per raw count
-    size_t unit;       // text
-    size_t unitLength;
-    size_t threshold;  // signed 16-bit raw count
-    size_t exceedanceLevel;
-};
-
-// The wind sensor's settings of the LOG and SSA setup records.
-constexpr WindSetup kLogWindSetup = {LogSetupFields::kWindScale, LogSetupFields::kWindUnits,
-                                     LogSetupFields::kWindUnitsLength, LogSetupFields::kWindThreshold,
-                                     LogSetupFields::kWindExceedanceLevel};
-constexpr WindSetup kSsaWindSetup = {SsaSetupFields::kWindScale, SsaSetupFields::kWindUnits,
-                                     SsaSetupFields::kWindUnitsLength, SsaSetupFields::kWindThreshold,
-                                     SsaSetupFields::kWindExceedanceLevel};
-
 // The wind lines of the summaries, then an empty line: average and maximum
 // speed, direction and time of the maximum, threshold and exceedance level
 // with the time above and the exceedances, and the share of time per
 // direction.
-void WriteWindLines(std::ostream& out, bool text, const RecordView& summary, const RecordView& setup,
-                    const WindSetup& wind);
-
-// The calibrator named in the system settings record: its serial number
-// and level in dB.
-inline std::string CalibratorSerial(const RecordView& system)
-{
-    return system.Text(SystemFields::kCalibratorSerial, SystemFields::kCalibratorSerialLength);
-}
-inline float CalibratorLevel(const RecordView& system) { return system.F32(SystemFields::kCalibratorLevel); }
+void WriteWindLines(std::ostream& out, bool text, const WindValues& wind);
 
 // The time of the calibration or of its check, or "---" when none was
 // stored.
-std::string CalibrationTimeText(const RecordView& summary, size_t field);
+std::string CalibrationTimeText(std::optional<uint32_t> time);
 // A level in dB after its label, "%6s %5.1f dB": "Offset:    1.5 dB".
 std::string LabelledDecibels(const char* label, float level);
 
@@ -86,11 +63,8 @@ enum class CalibrationLayout { kLog, kSsa };
 // The calibration lines of the summaries: when calibrated with the offset,
 // when checked with the level, the calibrator with its level, and the count
 // of calibration records.
-void WriteCalibrationLines(std::ostream& out, bool text, const RecordView& summary, const RecordView& system,
+void WriteCalibrationLines(std::ostream& out, bool text, const CalibrationValues& calibration,
                            CalibrationLayout layout);
-
-// The set's average label ("Leq", "Lavg" ...) as the instrument sent it.
-std::string AverageLabel(const RecordView& summary, const MeasurementSet& set);
 
 // How one summary writes its "Any Data" block of a set.
 struct AnyDataStyle {
@@ -102,5 +76,5 @@ struct AnyDataStyle {
 // The levels of a set for all three weightings and detectors with the times
 // they occurred: the title line, start and elapsed time, the average, SEL
 // and peak rows and the Lmax and Lmin rows of each detector.
-void WriteAnyDataBlock(std::ostream& out, bool text, const RecordView& summary, const MeasurementSet& set,
-                       const std::string& title, AnyDataStyle style);
+void WriteAnyDataBlock(std::ostream& out, bool text, const AnyDataValues& values, const std::string& title,
+                       AnyDataStyle style);

@@ -1,5 +1,7 @@
 #include "TalSummaryValues.h"
 
+#include "AnyDataValues.h"
+
 namespace S = SummaryFields;
 namespace T = TalSetupFields;
 
@@ -8,10 +10,12 @@ TalSummaryValues::TalSummaryValues(const RecordView& summary, const RecordView& 
 {
 }
 
-uint32_t TalSummaryValues::OverallStart() const { return m_summary.U32(kOverallSet.start); }
+AnyDataValues TalSummaryValues::Current() const { return AnyDataValues(m_summary, kCurrentSet); }
+
+uint32_t TalSummaryValues::OverallStart() const { return AnyDataValues(m_summary, kOverallSet).Start(); }
 uint32_t TalSummaryValues::OverallEnd() const { return m_summary.U32(S::kOverallEnd); }
-uint32_t TalSummaryValues::SlmStart() const { return m_summary.U32(kCurrentSet.start); }
-float TalSummaryValues::SlmElapsed() const { return m_summary.F32(kCurrentSet.elapsed); }
+uint32_t TalSummaryValues::SlmStart() const { return Current().Start(); }
+float TalSummaryValues::SlmElapsed() const { return Current().Elapsed(); }
 float TalSummaryValues::RtaRunTime() const { return m_summary.F32(S::kRtaRunTime); }
 float TalSummaryValues::TonalityElapsed() const { return m_summary.F32(S::kTonalityElapsed); }
 
@@ -33,14 +37,8 @@ std::optional<bool> TalSummaryValues::TimeHistoryOn() const
     return (m_setup.U8(T::kHistoryFlags) & 0x08) != 0;
 }
 
-std::string TalSummaryValues::AverageLabel(size_t length) const
-{
-    return m_summary.Text(kCurrentSet.averageLabel, length);
-}
-float TalSummaryValues::Average(int weighting) const
-{
-    return m_summary.F32(kCurrentSet.average + 4 * static_cast<size_t>(weighting));
-}
+std::string TalSummaryValues::AverageLabel(size_t length) const { return Current().AverageLabel(length); }
+float TalSummaryValues::Average(int weighting) const { return Current().Average(weighting); }
 float TalSummaryValues::Laftm5() const { return m_summary.F32(S::kLaftm5); }
 float TalSummaryValues::Laieq() const { return m_summary.F32(S::kLaieq); }
 
@@ -49,11 +47,7 @@ float TalSummaryValues::Spl(int detector, int weighting) const
     return m_summary.F32(S::kSpl + 4 * static_cast<size_t>(3 * weighting + detector));
 }
 
-LevelAt TalSummaryValues::Lmax(int detector, int weighting) const
-{
-    const size_t at = 4 * static_cast<size_t>(3 * weighting + detector);
-    return {m_summary.F32(kCurrentSet.lmax + at), m_summary.U32(kCurrentSet.lmaxTimes + at)};
-}
+LevelAt TalSummaryValues::Lmax(int detector, int weighting) const { return Current().Lmax(detector, weighting); }
 
 std::optional<int> TalSummaryValues::LnStartLevel() const
 {

@@ -11,6 +11,8 @@
 #include "RecordView.h"
 #include "SummaryValues.h"
 
+class AnyDataValues;
+
 class TalSummaryValues {
 public:
     // The setup is the measurement's ZU-Reru setup record, empty when it has
@@ -65,6 +67,9 @@ public:
     float GroupLevel() const;
 
 private:
+    // The sound level meter part is the current measurement set.
+    AnyDataValues Current() const;
+
     RecordView m_summary;
     RecordView m_setup;
 };

@@ -2,9 +2,11 @@
 // current measurement for the weightings A, C and Flat side by side, and
 // Lmax and Lmin for each detector with the times they occurred. Also the
 // integrating sound level meter summary, which is the current block alone.
+#include <array>
 #include <limits>
 #include <optional>
 
+#include "AnyDataValues.h"
 #include "LOGSetup.h"
 #include "MeasDataSet.h"
 #include "ReportSummaries.h"
@@ -52,11 +54,22 @@ void DrawAnyDataLine(const ReportLines& report, ReportDC& dc, unsigned index, in
     const RecordView sum = report.DataSet().SummaryView();
     if (sum.IsEmpty() || index >= static_cast<unsigned>(kAnyDataLines))
         return;
-    const MeasurementSet& set = overall ? kOverallSet : kCurrentSet;
+    const AnyDataValues values(sum, overall ? kOverallSet : kCurrentSet);
     const int y = report.LineY(dc, line);
+    auto levels = [&](float (AnyDataValues::*level)(int) const) {
+        DrawLevels(report, dc, y, {(values.*level)(0), (values.*level)(1), (values.*level)(2)});
+    };
+    // The levels of a row with the times they occurred, or the times alone.
+    auto occurred = [&](auto read, bool times) {
+        const std::array<LevelAt, 3> at = {read(0), read(1), read(2)};
+        if (times)
+            DrawTimes(report, dc, y, {at[0].time, at[1].time, at[2].time});
+        else
+            DrawLevels(report, dc, y, {at[0].level, at[1].level, at[2].level});
+    };
     switch (index) {
     case 0: {
-        const int32_t overloads = sum.I32(SummaryFields::kOverloads);
+        const int32_t overloads = values.Overloads();
         if (!overall)
             dc.TextOut(report.LeftEdge(), y, "Current Any Data");
         else if (overloads >= 1)
@@ -67,27 +80,27 @@ void DrawAnyDataLine(const ReportLines& report, ReportDC& dc, unsigned index, in
         return;
     }
     case 1:
-        DrawLabelAndValue(report, dc, y, "Start Time:", DateTimeText(sum.U32(set.start)));
+        DrawLabelAndValue(report, dc, y, "Start Time:", DateTimeText(values.Start()));
         return;
     case 2:
-        DrawLabelAndValue(report, dc, y, "Elapsed Time:", DurationText(sum.F32(set.elapsed)));
+        DrawLabelAndValue(report, dc, y, "Elapsed Time:", DurationText(values.Elapsed()));
         return;
     case 4:
         DrawWeightingHeadings(report, dc, y);
         return;
     case 5:
-        dc.TextOut(report.LeftEdge(), y, sum.Text(set.averageLabel, kLevelLabelLength) + ":");
-        DrawLevelsByWeighting(report, dc, y, sum, set.average, 1);
+        dc.TextOut(report.LeftEdge(), y, values.AverageLabel(kLevelLabelLength) + ":");
+        levels(&AnyDataValues::Average);
         return;
     case 6:
         dc.TextOut(report.LeftEdge(), y, "SEL:");
-        DrawLevelsByWeighting(report, dc, y, sum, set.sel, 1);
+        levels(&AnyDataValues::Sel);
         return;
     case 7:
         dc.TextOut(report.LeftEdge(), y, "Peak:");
-        DrawLevelsByWeighting(report, dc, y, sum, set.peak, 1);
+        occurred([&](int w) { return values.Peak(w); }, false);
         return;
-    case 8: DrawTimesByWeighting(report, dc, y, sum, set.peakTimes, 1); return;
+    case 8: occurred([&](int w) { return values.Peak(w); }, true); return;
     default: break;
     }
     // Lmax and Lmin of the slow, fast and impulse detectors, five lines each
@@ -97,18 +110,18 @@ void DrawAnyDataLine(const ReportLines& report, ReportDC& dc, unsigned index, in
                                               {"Lmax (impulse):", "Lmin (impulse):"}};
     if (index < 10)
         return;
-    const size_t detector = (index - 10) / 5;
+    const int detector = static_cast<int>(index - 10) / 5;
     const unsigned row = (index - 10) % 5;
     if (row == 4)
         return;
     const bool minimum = row >= 2;
-    const size_t at = 4 * detector;
-    if (row % 2 == 0) {
+    const bool times = row % 2 == 1;
+    if (!times)
         dc.TextOut(report.LeftEdge(), y, kLabels[detector][minimum ? 1 : 0]);
-        DrawLevelsByWeighting(report, dc, y, sum, (minimum ? set.lmin : set.lmax) + at, 3);
-    } else {
-        DrawTimesByWeighting(report, dc, y, sum, (minimum ? set.lminTimes : set.lmaxTimes) + at, 3);
-    }
+    if (minimum)
+        occurred([&](int w) { return values.Lmin(detector, w); }, times);
+    else
+        occurred([&](int w) { return values.Lmax(detector, w); }, times);
 }
 
 }  // namespace
@@ -128,18 +141,6 @@ void DrawTimes(const ReportLines& report, ReportDC& dc, int y, const std::array<
 {
     for (size_t w = 0; w < 3; ++w)
         DrawRightAligned(dc, report.LnColumn(2 + 2 * w), y, DateTimeText(times[w]));
-}
-
-void DrawLevelsByWeighting(const ReportLines& report, ReportDC& dc, int y, const RecordView& sum, size_t offset,
-                           size_t stride)
-{
-    DrawLevels(report, dc, y, {sum.F32(offset), sum.F32(offset + 4 * stride), sum.F32(offset + 8 * stride)});
-}
-
-void DrawTimesByWeighting(const ReportLines& report, ReportDC& dc, int y, const RecordView& sum, size_t offset,
-                          size_t stride)
-{
-    DrawTimes(report, dc, y, {sum.U32(offset), sum.U32(offset + 4 * stride), sum.U32(offset + 8 * stride)});
 }
 
 void DrawLabelAndValue(const ReportLines& report, ReportDC& dc, int y, const std::string& label,

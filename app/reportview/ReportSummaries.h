@@ -53,12 +53,6 @@ void DrawTalSpectrumLine(const ReportLines& report, ReportDC& dc, unsigned index
 // right-aligned in the level columns.
 void DrawLevels(const ReportLines& report, ReportDC& dc, int y, const std::array<float, 3>& levels);
 void DrawTimes(const ReportLines& report, ReportDC& dc, int y, const std::array<uint32_t, 3>& times);
-// The A, C and Flat values of a weighting-major table (stride 1: three
-// values; 3: one detector of nine), right-aligned in the level columns.
-void DrawLevelsByWeighting(const ReportLines& report, ReportDC& dc, int y, const RecordView& sum, size_t offset,
-                           size_t stride);
-void DrawTimesByWeighting(const ReportLines& report, ReportDC& dc, int y, const RecordView& sum, size_t offset,
-                          size_t stride);
 // The column headings "A Weight", "C Weight" and "Flat" of those values.
 void DrawWeightingHeadings(const ReportLines& report, ReportDC& dc, int y);
 // A label at the left margin and its value at column 2.
