@@ -1,5 +1,8 @@
 # Set-up commands: `make run` and `make test` do everything on a fresh Debian 12.
 JOBS    ?= $(shell nproc)
+# Most tests wait on the simulated instrument's line rather than compute:
+# three of them at a time per core keep the cores busy.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 3 )))
 BUILD   ?= build
 ASAN    ?= build-asan
 FUZZ    ?= build-fuzz
@@ -27,8 +30,8 @@ run: build
 	./$(BUILD)/app/tessavo
 
 test: build build-asan
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
+	cd $(ASAN) && ctest --output-on-failure -j $(TEST_JOBS)
 
 # Benchmarks: figures only, never a pass or fail. Repeated, with the best of
 # the repetitions, since the machine may be busy with other work.
