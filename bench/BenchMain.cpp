@@ -1,7 +1,7 @@
-// tessavo_bench: the translation, loading, download, export and report paint
-// benchmarks. Besides Google Benchmark's own flags it takes --file-bytes=N
-// (records and trailer of the generated files; the largest the format allows
-// by default),
+// tessavo_bench: the translation, loading, download, export, report paint and
+// print preview benchmarks. Besides Google Benchmark's own flags it takes
+// --file-bytes=N (records and trailer of the generated files; the largest the
+// format allows by default),
 // --download-bytes=N (payload of each download; 256 KiB by default) and
 // --paint-lines=N (lines of the painted report; a million by default) so that
 // the test run can try every case quickly on small sizes.
@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     bench::RegisterDownloadBenchmarks();
     bench::RegisterExportBenchmarks();
     bench::RegisterPaintBenchmarks();
+    bench::RegisterPreviewBenchmarks();
     bench::RegisterCraftedBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

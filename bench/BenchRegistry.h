@@ -13,6 +13,9 @@ void RegisterExportBenchmarks();
 void RegisterPaintBenchmarks();
 // Lines of that report (a million unless the command line asks for less).
 void SetPaintLines(size_t lines);
+// Print Preview of the longest time-history report, in a process of its own
+// (only where the GUI is built).
+void RegisterPreviewBenchmarks();
 void RegisterCraftedBenchmarks();
 // Payload of each download (256 KiB unless the command line asks for less).
 void SetDownloadBytes(size_t bytes);
