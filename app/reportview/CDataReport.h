@@ -21,6 +21,7 @@
 #include "ReportDC.h"
 #include "ReportLines.h"
 
+class PageWitness;
 class QPrinter;
 namespace settings {
 using Cells = std::vector<std::pair<int, std::string>>;
@@ -80,9 +81,19 @@ public:
     int OnBeginPrinting(ReportDC& dc);
     void OnPrint(ReportDC& dc, int page, const QRect& drawingRect);
     void OnEndPrinting() {}
-    // The whole job on the printer (its page range when one is set);
-    // false when there is nothing to print or the printer cannot start.
+    // One page of the job, in the preview or for the printer: OnPrint, seen
+    // by the page witness when one is set.
+    void PrintPage(ReportDC& dc, int page, const QRect& drawingRect, bool preview);
+    // The whole job on the printer (its page range when one is set), with
+    // its progress in an application-modal window whose Cancel ends it;
+    // false when there is nothing to print, the printer cannot start or the
+    // user cancelled.
     bool PrintReport(QPrinter& printer);
+    // The print dialog, then the job; false when the dialog was cancelled.
+    bool PrintWithDialog(QPrinter& printer);
+    // What sees every page drawn from now on (tests put one in); null for
+    // none.
+    static void SetPageWitness(PageWitness* witness);
     // The pages of the job on that printer, before printing starts (the
     // range the print dialog offers).
     int PagesOnPrinter(QPrinter& printer);

@@ -1,16 +1,72 @@
 // Printing and print preview through Qt's printer: the printer font, the
 // lines per page and the page count, then one print page per printed page.
+// The preview draws only the pages it shows; the job on the printer shows
+// which page it prints and can be cancelled between two pages.
 #include <algorithm>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFontMetrics>
-#include <QGuiApplication>
+#include <QImage>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QScreen>
+#include <QStatusBar>
 
 #include "CDataReport.h"
+#include "PageWitness.h"
+#include "PrintPreviewDialog.h"
+#include "PrintProgressDialog.h"
+
+namespace {
+
+PageWitness* g_witness = nullptr;
+
+// The drawing rectangle of a page: the printer's printable area, from its
+// top left corner.
+QRect PageRect(QPrinter& printer)
+{
+    return QRect(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+}
+
+// The longest the job goes without looking at the Cancel button.
+constexpr qint64 kProgressIntervalMs = 40;
+
+// The report's print job as the preview asks for it: every page is drawn
+// through a report device whose painter targets the preview's image of the
+// page and whose measures are the printer's, so that the line height, the
+// lines per page and the columns are those of printing.
+class ReportPreviewPages : public PreviewPages {
+public:
+    explicit ReportPreviewPages(CDataReport& report) : report_(report) {}
+
+    int BeginPages(QPrinter& printer) override
+    {
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        QPainter painter(&scratch);
+        QtReportDC dc(painter, printer, true, PageRect(printer));
+        return report_.OnBeginPrinting(dc);
+    }
+    void DrawPage(QPrinter& printer, QPainter& painter, int page) override
+    {
+        QtReportDC dc(painter, printer, true, PageRect(printer));
+        report_.PrintPage(dc, page, PageRect(printer), true);
+    }
+    void EndPages() override { report_.OnEndPrinting(); }
+    bool Print(QPrinter& printer) override { return report_.PrintWithDialog(printer); }
+
+private:
+    CDataReport& report_;
+};
+
+}  // namespace
+
+void CDataReport::SetPageWitness(PageWitness* witness)
+{
+    g_witness = witness;
+}
 
 int CDataReport::OnBeginPrinting(ReportDC& dc)
 {
@@ -31,7 +87,7 @@ int CDataReport::PagesOnPrinter(QPrinter& printer)
     // The printer font measured on the printer, as printing will measure it.
     const QFontMetrics metrics(QtReportDC::MakeFont(ReportFont::Printer, printer.logicalDpiY()), &printer);
     printerLineHeight_ = std::max(1, metrics.height() + metrics.leading());
-    return PagesForHeight(printer.pageLayout().paintRectPixels(printer.resolution()).height());
+    return PagesForHeight(PageRect(printer).height());
 }
 
 void CDataReport::OnPrint(ReportDC& dc, int page, const QRect& drawingRect)
@@ -53,6 +109,16 @@ void CDataReport::OnPrint(ReportDC& dc, int page, const QRect& drawingRect)
     dc.SelectFont(previous);
 }
 
+void CDataReport::PrintPage(ReportDC& dc, int page, const QRect& drawingRect, bool preview)
+{
+    if (!g_witness) {
+        OnPrint(dc, page, drawingRect);
+        return;
+    }
+    TeeReportDC tee(dc, g_witness->PageDrawn(page, preview));
+    OnPrint(tee, page, drawingRect);
+}
+
 bool CDataReport::PrintReport(QPrinter& printer)
 {
     if (!HasReport())
@@ -60,7 +126,7 @@ bool CDataReport::PrintReport(QPrinter& printer)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    const QRect page = PageRect(printer);
     QtReportDC dc(painter, printer, true, page);
     const int pages = OnBeginPrinting(dc);
     int from = 1;
@@ -69,13 +135,52 @@ bool CDataReport::PrintReport(QPrinter& printer)
         from = std::max(1, printer.fromPage());
         to = std::min(pages, printer.toPage() > 0 ? printer.toPage() : pages);
     }
+    // The rest of the program waits for the job, which takes the window's
+    // events between two pages so that its Cancel button answers.
+    PrintProgressDialog progress(this);
+    progress.SetPage(from, pages);
+    progress.show();
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    QCoreApplication::processEvents();
+    bool cancelled = false;
     for (int k = from; k <= to; ++k) {
+        if (sinceEvents.elapsed() >= kProgressIntervalMs) {
+            progress.SetPage(k, pages);
+            QCoreApplication::processEvents();
+            sinceEvents.restart();
+        }
+        if (progress.Cancelled()) {
+            cancelled = true;
+            break;
+        }
         if (k > from)
             printer.newPage();
-        OnPrint(dc, k, page);
+        PrintPage(dc, k, page, false);
     }
     OnEndPrinting();
+    if (cancelled) {
+        // A printer's job is called back; a file cut short is not left.
+        printer.abort();
+        painter.end();
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+            QFile::remove(printer.outputFileName());
+        if (auto* frame = qobject_cast<QMainWindow*>(window()))
+            frame->statusBar()->showMessage("Printing cancelled.");
+        return false;
+    }
     painter.end();
+    return true;
+}
+
+bool CDataReport::PrintWithDialog(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, this);
+    // The range the dialog offers is the job's pages.
+    dialog.setMinMax(1, PagesOnPrinter(printer));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    PrintReport(printer);
     return true;
 }
 
@@ -84,11 +189,7 @@ void CDataReport::FilePrint()
     if (!HasReport())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    // The range the dialog offers is the job's pages.
-    dialog.setMinMax(1, PagesOnPrinter(printer));
-    if (dialog.exec() == QDialog::Accepted)
-        PrintReport(printer);
+    PrintWithDialog(printer);
 }
 
 void CDataReport::FilePrintPreview()
@@ -96,13 +197,7 @@ void CDataReport::FilePrintPreview()
     if (!HasReport())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, this);
-    // Large enough for the toolbar and a whole page at the fitting zoom.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        preview.resize(std::min(available.width(), available.height() * 4 / 5),
-                       available.height() * 9 / 10);
-    }
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintReport(*p); });
+    ReportPreviewPages pages(*this);
+    PrintPreviewDialog preview(pages, printer, this);
     preview.exec();
 }
