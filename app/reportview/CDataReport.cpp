@@ -80,6 +80,12 @@ void CDataReport::ClearData()
 
 void CDataReport::OnUpdate(CView* sender, const ViewHint* hint)
 {
+    if (jobs_ > 0) {
+        updateWaiting_ = true;
+        waitingSender_ = sender != nullptr;
+        waitingHint_ = hint ? std::optional<ViewHint>(*hint) : std::nullopt;
+        return;
+    }
     reportType_ = ReportType::kNone;
     lineCount_ = 0;
     int dataKind = -1;

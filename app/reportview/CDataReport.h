@@ -10,6 +10,7 @@
 // drawer takes the device, an index within its section and the line number,
 // and writes its cells at the column positions that the report's layout
 // measured from sample texts just before.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -175,6 +176,15 @@ private:
     bool PrintPlannedPage(ReportDC& dc, int page);
     // Page k of a plan, printed as the job's page.
     void PrintPlanPage(ReportDC& dc, const PagePlan& plan, int k, int page);
+
+    // A print job or a preview holds the report it began with: an update
+    // that comes meanwhile (from a timer or a queued signal; the user's
+    // input waits for the modal windows) is applied when the last one ends.
+    class JobScope;
+    int jobs_ = 0;
+    bool updateWaiting_ = false;
+    bool waitingSender_ = false;
+    std::optional<ViewHint> waitingHint_;
 
     MeasDataSet data_;
     int left_ = 2;

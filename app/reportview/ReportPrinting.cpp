@@ -63,6 +63,25 @@ private:
 
 }  // namespace
 
+class CDataReport::JobScope {
+public:
+    explicit JobScope(CDataReport& report) : report_(report) { ++report_.jobs_; }
+    ~JobScope()
+    {
+        if (--report_.jobs_ > 0 || !report_.updateWaiting_)
+            return;
+        report_.updateWaiting_ = false;
+        const std::optional<ViewHint> hint = std::move(report_.waitingHint_);
+        report_.waitingHint_.reset();
+        report_.OnUpdate(report_.waitingSender_ ? &report_ : nullptr, hint ? &*hint : nullptr);
+    }
+    JobScope(const JobScope&) = delete;
+    JobScope& operator=(const JobScope&) = delete;
+
+private:
+    CDataReport& report_;
+};
+
 void CDataReport::SetPageWitness(PageWitness* witness)
 {
     g_witness = witness;
@@ -123,6 +142,7 @@ bool CDataReport::PrintReport(QPrinter& printer)
 {
     if (!HasReport())
         return false;
+    const JobScope job(*this);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -196,6 +216,7 @@ void CDataReport::FilePrintPreview()
 {
     if (!HasReport())
         return;
+    const JobScope job(*this);
     QPrinter printer(QPrinter::HighResolution);
     ReportPreviewPages pages(*this);
     PrintPreviewDialog preview(pages, printer, this);
