@@ -272,9 +272,8 @@ void PrintPreviewDialog::Restart()
 double PrintPreviewDialog::FittedZoom() const
 {
     const QSizeF paper = printer_.pageLayout().fullRectPoints().size();
-    const double dpi = logicalDpiX();
-    const double width = paper.width() / 72.0 * dpi;
-    const double height = paper.height() / 72.0 * dpi * logicalDpiY() / dpi;
+    const double width = paper.width() / 72.0 * logicalDpiX();
+    const double height = paper.height() / 72.0 * logicalDpiY();
     const QSize view = area_->viewport()->size() - QSize(2 * kPaperMargin, 2 * kPaperMargin);
     // Fitting the width leaves room for the scroll bar it brings.
     const double byWidth = (view.width() - (fit_ == Fit::Width ? area_->verticalScrollBar()->sizeHint().width() : 0)) /
