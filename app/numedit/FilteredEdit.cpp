@@ -23,6 +23,18 @@ std::function<void()>& BeepHook()
     return hook;
 }
 
+bool IsCommand(const QKeyEvent& key)
+{
+    // A key held with Ctrl (Ctrl+A, Ctrl+Z) is a command, never text, even
+    // where the window system gives it the letter as its text. A formatting
+    // character (a zero-width joiner, a direction mark, the soft hyphen) is
+    // text also with Ctrl: some layouts and input methods give it only so,
+    // and the line edit inserts it.
+    const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier);
+    return ctrl && !(!key.text().isEmpty() && key.text()[0].category() == QChar::Other_Format);
+}
+
 }  // namespace
 
 namespace {
@@ -245,11 +257,19 @@ void FilteredEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString typed = event->text();
-    // A key held with Ctrl (Ctrl+A, Ctrl+Z) is a command, never text, even
-    // where the window system gives it the letter as its text.
-    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
-    const bool command = held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier);
-    if (typed.isEmpty() || ClassOf(typed[0]) == Control || command) {
+    if (IsCommand(*event)) {
+        // The line edit gets the command without its text, so that it
+        // inserts nothing untested: it takes the text of some keys held with
+        // Ctrl as typed (a keypad digit, whose keypad flag it counts as
+        // another modifier).
+        QKeyEvent command(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                          event->nativeVirtualKey(), event->nativeModifiers(), QString(), event->isAutoRepeat(),
+                          event->count(), event->device());
+        QLineEdit::keyPressEvent(&command);
+        event->setAccepted(command.isAccepted());
+        return;
+    }
+    if (typed.isEmpty() || ClassOf(typed[0]) == Control) {
         QLineEdit::keyPressEvent(event);
         return;
     }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "CharClassEdit.h"
 #include "PageLayout.h"
 #include "PropSheetSetup.h"
 #include "QtPlatform.h"
@@ -52,7 +53,9 @@ CWindTachPP::CWindTachPP() : AdvancedNestedPage("Wind/Tach")
     };
     int row = 0;
     for (const auto& f : fields) {
-        *f.field = MakeEdit<QLineEdit>(this, f.name);
+        // The units are free text; the others are numbers the page reads
+        // when they are left.
+        *f.field = f.field == &unitsEdit_ ? MakeEdit<CharClassEdit>(this, f.name) : MakeEdit<QLineEdit>(this, f.name);
         AddRow(grid, row++, f.label, *f.field);
     }
     directionUnits_ = MakeList(this, "directionUnits", {"Compass", "Degrees", "Percent", "Volts", "Number"});

@@ -1,6 +1,8 @@
 #pragma once
-// An edit field that admits typed characters by class: digits, letters and
-// others. Every class is admitted at construction.
+// An edit field of free text that admits typed characters by class: digits,
+// letters and others. Every class is admitted at construction. The setup
+// keeps its texts in Windows-1252, so a character that code page cannot hold
+// is refused whatever the mask: it would be stored as '?'.
 #include <cstdint>
 
 #include "FilteredEdit.h"

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+#include "CharClassEdit.h"
 #include "EngFloatEdit.h"
 #include "EngineeringText.h"
 #include "FloatEdit.h"
@@ -98,7 +99,7 @@ PropPageSysCalib::PropPageSysCalib() : SysSetupPage("Calib", "Calibration")
     auto* calibratorGroup = new QGroupBox("Calibrator", this);
     auto* calGrid = new QGridLayout(calibratorGroup);
     calibratorLevel_ = MakeEdit<FloatEdit>(calibratorGroup, "calibratorLevel");
-    calibratorSerial_ = MakeEdit<QLineEdit>(calibratorGroup, "calibratorSerial");
+    calibratorSerial_ = MakeEdit<CharClassEdit>(calibratorGroup, "calibratorSerial");
     AddRow(calGrid, 0, "Calibrator Level", calibratorLevel_, "dB");
     AddRow(calGrid, 1, "Calibrator Serial Number", calibratorSerial_);
     Body()->addWidget(calibratorGroup);
@@ -108,7 +109,7 @@ PropPageSysCalib::PropPageSysCalib() : SysSetupPage("Calib", "Calibration")
     scaleFactor_ = MakeEdit<EngFloatEdit>(euGroup, "scaleFactor");
     unitsLabel_ = new QComboBox(euGroup);
     unitsLabel_->setObjectName("unitsLabel");
-    unitsLabel_->setEditable(true);
+    unitsLabel_->setLineEdit(new CharClassEdit(unitsLabel_));
     for (const char* unit : kUnits)
         unitsLabel_->addItem(QString::fromLatin1(unit));
     unitsLabel_->lineEdit()->setMaxLength(4);

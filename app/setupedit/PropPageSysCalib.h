@@ -11,7 +11,6 @@ class EngFloatEdit;
 class FloatEdit;
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
 class RangeEdit;
 
 class PropPageSysCalib : public SysSetupPage {
@@ -44,7 +43,7 @@ private:
     RangeEdit* hour_;
     RangeEdit* minute_;
     FloatEdit* calibratorLevel_;
-    QLineEdit* calibratorSerial_;
+    CharClassEdit* calibratorSerial_;
     EngFloatEdit* scaleFactor_;
     QComboBox* unitsLabel_;
 };

@@ -3,9 +3,9 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "CharClassEdit.h"
 #include "PageLayout.h"
 #include "PageText.h"
 #include "QtPlatform.h"
@@ -44,10 +44,10 @@ PropPageSysModem::PropPageSysModem() : SysSetupPage("Modem", "Modem")
     Body()->addWidget(makerModem_);
 
     auto* grid = new QGridLayout;
-    telephone_ = MakeEdit<QLineEdit>(this, "telephone");
+    telephone_ = MakeEdit<CharClassEdit>(this, "telephone");
     telephone_->setMaxLength(30);
     monitorNumber_ = MakeEdit<RangeEdit>(this, "monitorNumber");
-    initString_ = MakeEdit<QLineEdit>(this, "initString");
+    initString_ = MakeEdit<CharClassEdit>(this, "initString");
     initString_->setMaxLength(30);
     AddRow(grid, 0, "Telephone Number", telephone_);
     AddRow(grid, 1, "Monitor Number", monitorNumber_);

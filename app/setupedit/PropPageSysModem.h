@@ -5,7 +5,7 @@
 #include "SysSetupPage.h"
 
 class QCheckBox;
-class QLineEdit;
+class CharClassEdit;
 class RangeEdit;
 
 class PropPageSysModem : public SysSetupPage {
@@ -24,7 +24,7 @@ private:
     QCheckBox* dialOnExceedance_;
     QCheckBox* dialOnAlarm_;
     QCheckBox* makerModem_;
-    QLineEdit* telephone_;
+    CharClassEdit* telephone_;
     RangeEdit* monitorNumber_;
-    QLineEdit* initString_;
+    CharClassEdit* initString_;
 };

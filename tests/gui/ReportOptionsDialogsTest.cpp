@@ -107,6 +107,35 @@ TEST_F(OptionsDialogs, HistogramOkRefusesAnEmptyLimit)
     EXPECT_EQ(Histogram("SPLRes"), -1) << "Cancel writes nothing";
 }
 
+TEST_F(OptionsDialogs, HistogramLimitRefusesAFormattingCharacterTypedWithCtrl)
+{
+    // Some layouts give a zero-width joiner or a direction mark only with
+    // Ctrl or Ctrl+Shift held, and the line edit inserts such text despite
+    // Ctrl: before the number it would make the limit no number at all.
+    for (const char16_t character : {u'\u200C', u'\u200D', u'\u200F'}) {
+        for (const Qt::KeyboardModifiers held :
+             {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+            SCOPED_TRACE(testing::Message() << "U+" << std::hex << int(character)
+                                            << ((held & Qt::ShiftModifier) ? " with Ctrl+Shift" : " with Ctrl"));
+            f.profile.WriteProfileInt("Histogram Options", "SplLowLimit", 40);
+            beeps = 0;
+            Run(cmd::HistogramOptions, [&](QDialog* d) {
+                auto* low = d->findChild<RangeEdit*>("SplLowLimit");
+                low->setFocus();
+                QTest::keyClick(low, Qt::Key_A, Qt::ControlModifier);
+                QTest::sendKeyEvent(QTest::Click, low, Qt::Key_2, QString(QChar(character)), held);
+                QTest::keyClicks(low, "45");
+                EXPECT_EQ(low->text(), "45");
+                EXPECT_EQ(Histogram("SplLowLimit"), 40);
+                ClickOk(d);
+                EXPECT_FALSE(d->isVisible());
+            });
+            EXPECT_EQ(beeps, 1);
+            EXPECT_EQ(Histogram("SplLowLimit"), 45);
+        }
+    }
+}
+
 TEST_F(OptionsDialogs, KeepEvenStepsCases)
 {
     struct Case {
