@@ -29,8 +29,9 @@ int ReportWriter::WriteCalCheckLog(std::ostream& out, ExportFormat format, const
         const CalRec* rec = calibrations.GetAt(i);
         if (rec == nullptr)
             continue;
-        // The offset is the stream's own number, so no value shows as 999.0
-        // here.
+        // The offset is a setting the calibration found, not a measured
+        // level: the stream's own number, 999.0 included. The check level
+        // reads " --- " when the instrument did not measure it.
         CellLine(out, text)
             .Cell(12, RecordNumber(rec->GetRecordNumber()))
             .Cell(12, DateText(rec->GetTime()))

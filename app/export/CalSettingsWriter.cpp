@@ -13,9 +13,8 @@ namespace {
 using namespace CalibrationFields;
 
 // A label and a value of width 6 (text: right-aligned) or two fields (CSV).
-void LevelLine(std::ostream& out, bool text, const char* textLabel, const char* csvLabel, float level)
+void ValueLine(std::ostream& out, bool text, const char* textLabel, const char* csvLabel, const std::string& value)
 {
-    const std::string value = ReportLevel(level, 2);
     CellLine(out, text)
         .TextOnly(20, textLabel)
         .CsvOnly(csvLabel)
@@ -42,9 +41,11 @@ int ReportWriter::WriteCalSettings(std::ostream& out, ExportFormat format, const
     const bool text = IsText(format);
     StartSettings(out, format, 2);
 
-    LevelLine(out, text, "Calibration Offset: ", "Calibration Offset:", r.F32(kOffset));
+    // The offset is what the calibration set, a number whatever its value;
+    // the check level is measured and reads " --- " when there is none.
+    ValueLine(out, text, "Calibration Offset: ", "Calibration Offset:", FormatFixed(r.F32(kOffset), 2));
     TimeLine(out, text, "Calibration Date:", "Calibration Time:", r.U32(kCalibrationTime));
     TimeLine(out, text, "Calib Check Date:", "Calib Check Time:", r.U32(kCheckTime));
-    LevelLine(out, text, "Calib Check Level:", "Calib Check Level:", r.F32(kCheckLevel));
+    ValueLine(out, text, "Calib Check Level:", "Calib Check Level:", ReportLevel(r.F32(kCheckLevel), 2));
     return 1;
 }

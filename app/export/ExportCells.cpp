@@ -47,6 +47,14 @@ void CellText::SetReportNumber(ReportNumber number)
     m_text = std::string_view(m_room, static_cast<size_t>(end - m_room));
 }
 
+void CellText::SetMeasuredLevel(std::ostream& out, float level)
+{
+    if (level == kNoValue)
+        SetReportNumber(ReportNumber{level});
+    else
+        SetFloating(out, static_cast<double>(level));
+}
+
 void WritePadded(std::ostream& out, int width, std::string_view text)
 {
     const size_t pad = width > 0 && static_cast<size_t>(width) > text.size() ? static_cast<size_t>(width) - text.size() : 0;

@@ -26,6 +26,14 @@ struct ReportNumber {
     int decimals = 1;
 };
 
+// A measured level (Leq, Lmax, a band level, ...) written as the stream's
+// number, or " --- " when the instrument did not measure it; a cell item.
+// Any other floating-point item is a number like any other, 999.0 included:
+// only the writer that reads a value knows whether it is a level.
+struct MeasuredLevel {
+    float value;
+};
+
 namespace exportcells {
 
 // The item of a cell as its text: texts as they are, numbers written into
@@ -44,12 +52,8 @@ public:
             m_text = std::string_view(m_room, 1);
         } else if constexpr (std::is_same_v<T, ReportNumber>) {
             SetReportNumber(item);
-        } else if constexpr (std::is_same_v<T, float>) {
-            // A stored level: the no-value mark reads as the formatter writes it.
-            if (item == kNoValue)
-                SetReportNumber(ReportNumber{item});
-            else
-                SetFloating(out, static_cast<double>(item));
+        } else if constexpr (std::is_same_v<T, MeasuredLevel>) {
+            SetMeasuredLevel(out, item.value);
         } else if constexpr (std::is_same_v<T, bool>) {
             m_text = item ? "1" : "0";
         } else if constexpr (std::is_integral_v<T>) {
@@ -65,6 +69,7 @@ public:
 private:
     void SetFloating(std::ostream& out, double value);
     void SetReportNumber(ReportNumber number);
+    void SetMeasuredLevel(std::ostream& out, float level);
 
     std::string_view m_text;
     char m_room[400];  // the largest double in fixed notation fits

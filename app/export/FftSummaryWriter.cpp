@@ -90,7 +90,7 @@ int ReportWriter::WriteFftSummary(std::ostream& out, ExportFormat format, const 
             row.Cell(0, static_cast<float>(line) * static_cast<float>(bandwidth->lineSpacing));
         else
             row.Cell(0, "");
-        row.Cell(0, level(line)).End();
+        row.Cell(0, MeasuredLevel{level(line)}).End();
     }
     return 1;
 }

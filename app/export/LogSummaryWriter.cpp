@@ -117,9 +117,9 @@ private:
         }
         Pair("Elapsed Time:", DurationText(m_values.Elapsed(kOverallSet)), "Elapsed Time",
              DurationText(m_values.Elapsed(kCurrentSet)));
-        Pair(AverageLabel(kOverallSet) + ":", m_values.Average(kOverallSet), AverageLabel(kCurrentSet) + ":",
-             m_values.Average(kCurrentSet));
-        PairOfSets("SEL:", [&](const MeasurementSet& set) { return m_values.Sel(set); });
+        Pair(AverageLabel(kOverallSet) + ":", MeasuredLevel{m_values.Average(kOverallSet)},
+             AverageLabel(kCurrentSet) + ":", MeasuredLevel{m_values.Average(kCurrentSet)});
+        PairOfSets("SEL:", [&](const MeasurementSet& set) { return MeasuredLevel{m_values.Sel(set)}; });
         if (m_text)
             m_out << std::setprecision(2);
         PairOfSets("Dose:", [&](const MeasurementSet& set) { return m_values.Dose(set); });
@@ -145,8 +145,8 @@ private:
     {
         const LevelAt overallAt = (m_values.*read)(kOverallSet);
         const LevelAt currentAt = (m_values.*read)(kCurrentSet);
-        const float overall = overallAt.level;
-        const float current = currentAt.level;
+        const MeasuredLevel overall{overallAt.level};
+        const MeasuredLevel current{currentAt.level};
         const uint32_t overallTime = overallAt.time;
         const uint32_t currentTime = currentAt.time;
         if (m_text) {

@@ -44,17 +44,17 @@ int ReportWriter::WriteLogTimeHistory(std::ostream& out, ExportFormat format, co
 
     WriteThRows(out, text, history, parameters, [&](const ThRec& record) {
         CellLine line(out, text);
-        // The text Leq is the stream's number (999.0 shows as a number here),
-        // the CSV one a report level.
+        // The text Leq is the stream's number, the CSV one a report level;
+        // a Leq the instrument did not give reads " --- " in both.
         out.precision(1);
         if (text)
-            line.AlignRight().Cell(6, record.GetLeq());
+            line.AlignRight().Cell(6, MeasuredLevel{record.GetLeq()});
         else
             line.Cell(0, ReportNumber{record.GetLeq()});
         if (extra == Extra::kOtherLevel)
             line.Cell(9, ThOtherLevel(record));
         for (const ThColumn& column : columns)
-            line.Cell(10, ThValue(column, record, th, ThReadings::kLevels));
+            line.Cell(10, ThValue(column, record, th, ThReadings::kOneDecimal));
     });
     return 1;
 }

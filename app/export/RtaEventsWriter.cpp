@@ -149,7 +149,7 @@ void WriteEventCsv(std::ostream& out, const EventRec& event, const RtaBandLayout
     };
     for (const SpectrumRow& row : rows) {
         CsvField(out, row.label);
-        CsvField(out, row.level);
+        CsvField(out, MeasuredLevel{row.level});
         CsvField(out, row.name);
         for (int i = 0; i < 7; ++i)
             CsvField(out, " ");
@@ -167,7 +167,7 @@ void WriteByTimeCsv(std::ostream& out, const ThRec& rec, int number, const Event
     CsvField(out, "Elapsed Time:");
     CsvField(out, ElapsedFromTrigger(number, event.GetPreTriggerCount(), detectorTime));
     CsvField(out, "Leq:");
-    CsvField(out, rec.GetLeq());
+    CsvField(out, MeasuredLevel{rec.GetLeq()});
     CsvField(out, " ");
     CsvField(out, "ByTime");
     CsvField(out, " ");

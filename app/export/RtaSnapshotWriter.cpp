@@ -56,7 +56,8 @@ void WriteSnapshotHeadings(std::ostream& out, const RtaBandLayout& bands)
 }
 
 // The flat level and the band values are the stream's own numbers: fixed
-// with three decimals, as the writer sets the stream.
+// with three decimals, as the writer sets the stream; " --- " for a level
+// the instrument did not give.
 void WriteSnapshotRow(std::ostream& out, const SnapRec& snap, const RtaBandLayout& bands)
 {
     CellLine row(out, false);
@@ -64,10 +65,10 @@ void WriteSnapshotRow(std::ostream& out, const SnapRec& snap, const RtaBandLayou
         .Cell(0, DateTimeText(snap.GetStandardTime()))
         .Cell(0, snap.GetAverageCount())
         .Cell(0, snap.GetLabel())
-        .Cell(0, snap.GetSpl())
+        .Cell(0, MeasuredLevel{snap.GetSpl()})
         .Cell(0, " ");
     for (int band = 0; band < bands.total; ++band)
-        row.Cell(0, snap.GetBand(band));
+        row.Cell(0, MeasuredLevel{snap.GetBand(band)});
     row.End();
 }
 

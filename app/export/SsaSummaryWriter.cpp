@@ -150,7 +150,7 @@ private:
             for (int column = 0; column < kLnColumns; ++column) {
                 const float level = m_values.SpectralLn(column, band);
                 // The spreadsheet gets the stored number, in the stream's precision.
-                line.Split(std::ios::right, kBandWidth, LevelText(level), level);
+                line.Split(std::ios::right, kBandWidth, LevelText(level), MeasuredLevel{level});
             }
             line.End();
         }
@@ -186,7 +186,8 @@ private:
     static std::string Decibels(const std::string& level) { return RightCell(level, 6) + " dB"; }
 
     // One exceedance level of the setup with how often it was exceeded.
-    // Without a setup record the level is not known.
+    // Without a setup record the level is not known. The levels are limits
+    // the setup chose, numbers whatever their value.
     void Exceedance(const char* label, const char* csvLabel, std::optional<int> wholeDb, int32_t count)
     {
         CellLine line = Line();
@@ -194,10 +195,10 @@ private:
         if (!HasSetup()) {
             line.TextOnly(std::ios::left, 20, "Level Not Set");
         } else if (wholeDb) {
-            line.Split(std::ios::left, 20, Decibels(LevelText(static_cast<float>(*wholeDb))),
+            line.Split(std::ios::left, 20, Decibels(FormatFixed(*wholeDb, 1)),
                        Decibels(std::to_string(*wholeDb)));
         } else {
-            line.Left(20, Decibels(LevelText(m_values.SplExceedanceLevel1().value_or(0.0f))));
+            line.Left(20, Decibels(FormatFixed(m_values.SplExceedanceLevel1().value_or(0.0f), 1)));
         }
         line.Left(15, "Exceeded:").Left(20, std::to_string(count) + " times");
         line.End();

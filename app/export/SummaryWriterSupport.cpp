@@ -17,12 +17,25 @@ std::string LevelCell(float level, int weighting)
 
 std::string CalibrationTimeText(std::optional<uint32_t> time) { return time ? DateTimeText(*time) : "---"; }
 
-std::string LabelledDecibels(const char* label, float level)
+namespace {
+
+// The five-character number of a calibration line: "  1.5", or " --- " for
+// a measured level the instrument did not give.
+std::string DecibelsNumber(float value) { return FormatFixed(value, 1, 5); }
+std::string LevelNumber(float level) { return FormatReportNumber(level, 1, 5); }
+
+// "%6s %s dB" of a label and its five-character number.
+std::string Labelled(const char* label, const std::string& number)
 {
     std::ostringstream text;
-    CellLine(text, true).Right(6, label).Cell(0, " ").Cell(0, FormatReportNumber(level, 1, 5)).Cell(0, " dB");
+    CellLine(text, true).Right(6, label).Cell(0, " ").Cell(0, number).Cell(0, " dB");
     return text.str();
 }
+
+}  // namespace
+
+std::string LabelledDecibels(const char* label, float value) { return Labelled(label, DecibelsNumber(value)); }
+std::string LabelledLevel(const char* label, float level) { return Labelled(label, LevelNumber(level)); }
 
 namespace {
 
@@ -46,7 +59,7 @@ void WriteLogCalibrationLines(std::ostream& out, bool text, const CalibrationVal
         .CsvOnly(ClockText(checked))
         .TextOnly(std::ios::right, 3, "")
         .Left(8, "Level:")
-        .Right(5, values.CheckLevel())
+        .Right(5, MeasuredLevel{values.CheckLevel()})
         .Right(3, "dB")
         .AlignLeft()
         .End();
@@ -67,13 +80,13 @@ void WriteLogCalibrationLines(std::ostream& out, bool text, const CalibrationVal
     CellLine(out, text).Left(20, "Cal Record Count:").Left(10, values.Records()).End();
 }
 
-// "Offset:" or "Level:" with a level in dB: two cells of the text layout,
-// one field "%6s %5.1f dB" in CSV.
-void CalibrationLevel(CellLine& line, const char* textLabel, const char* csvLabel, float level)
+// "Offset:" or "Level:" with its five-character number in dB: two cells of
+// the text layout, one field "%6s %5.1f dB" in CSV.
+void CalibrationLevel(CellLine& line, const char* textLabel, const char* csvLabel, const std::string& number)
 {
     line.TextOnly(std::ios::left, 26, textLabel)
-        .TextOnly(std::ios::right, 10, FormatReportNumber(level, 1, 5) + std::string(" dB"))
-        .CsvOnly(LabelledDecibels(csvLabel, level))
+        .TextOnly(std::ios::right, 10, number + " dB")
+        .CsvOnly(Labelled(csvLabel, number))
         .AlignLeft();
 }
 
@@ -81,11 +94,11 @@ void WriteSsaCalibrationLines(std::ostream& out, bool text, const CalibrationVal
 {
     CellLine calibrated(out, text);
     calibrated.Left(20, "Calibrated:").Left(21, CalibrationTimeText(values.Calibrated()));
-    CalibrationLevel(calibrated, "Offset: ", "Offset: ", values.Offset());
+    CalibrationLevel(calibrated, "Offset: ", "Offset: ", DecibelsNumber(values.Offset()));
     calibrated.End();
     CellLine checked(out, text);
     checked.Left(20, "Checked:").Left(21, CalibrationTimeText(values.Checked()));
-    CalibrationLevel(checked, "Level:", "Level: ", values.CheckLevel());
+    CalibrationLevel(checked, "Level:", "Level: ", LevelNumber(values.CheckLevel()));
     checked.End();
     CellLine calibrator(out, text);
     calibrator.Left(20, "Calibrator");
@@ -93,7 +106,7 @@ void WriteSsaCalibrationLines(std::ostream& out, bool text, const CalibrationVal
     const std::optional<float> level = values.CalibratorLevel();
     if (serial && level) {
         calibrator.Left(21, *serial);
-        CalibrationLevel(calibrator, "Level:", "Level: ", *level);
+        CalibrationLevel(calibrator, "Level:", "Level: ", DecibelsNumber(*level));
     }
     calibrator.End();
     CellLine(out, text).Left(20, "Cal Records Count:").Left(21, values.Records()).End();

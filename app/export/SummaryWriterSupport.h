@@ -51,8 +51,13 @@ void WriteWindLines(std::ostream& out, bool text, const WindValues& wind);
 // The time of the calibration or of its check, or "---" when none was
 // stored.
 std::string CalibrationTimeText(std::optional<uint32_t> time);
-// A level in dB after its label, "%6s %5.1f dB": "Offset:    1.5 dB".
-std::string LabelledDecibels(const char* label, float level);
+// A value in dB after its label, "%6s %5.1f dB": "Offset:    1.5 dB". For
+// the settings and results of a calibration (the offset, the calibrator's
+// level): 999.0 is a number like any other.
+std::string LabelledDecibels(const char* label, float value);
+// The same of a measured level (the check level): " --- " in place of the
+// number when the instrument did not measure it.
+std::string LabelledLevel(const char* label, float level);
 
 // How a summary lays out its calibration lines: the LOG summary's (the
 // times as they are, split into date and clock in CSV; the calibrator's

@@ -51,9 +51,9 @@ void BandCells(CellLine& line, const SnapRec& r, int band)
     line.TextOnly(0, "  ")
         .Right(8, TalBandLabel(band))
         .TextOnly(0, "  ")
-        .Split(std::ios::right, 8, ReportLevel(leq, 2), leq)
+        .Split(std::ios::right, 8, ReportLevel(leq, 2), MeasuredLevel{leq})
         .TextOnly(0, "   ")
-        .Split(std::ios::right, 8, ReportLevel(live, 2), live);
+        .Split(std::ios::right, 8, ReportLevel(live, 2), MeasuredLevel{live});
 }
 
 // A tonality line: a label, a figure in Hz (in 5, after two blanks), a level
@@ -71,7 +71,7 @@ void ToneLine(std::ostream& out, bool text, const char* label, const std::string
         .Split(std::ios::left, 0, blank ? "        " : " Hz     ", blank ? " " : "Hz")
         .Left(11, levelLabel)
         .TextOnly(0, "  ")
-        .Split(std::ios::right, 6, ReportLevel(level, 2), level)
+        .Split(std::ios::right, 6, ReportLevel(level, 2), MeasuredLevel{level})
         .Split(std::ios::left, 0, " dB", "dB")
         .End();
 }
@@ -185,7 +185,7 @@ void ReportWriter::WriteTalSlmSnapshotCsv(std::ostream& out, const SnapRec& r)
         line.Cell(0, "L" + FormatFixed(r.GetLnPercent(i), 2));
         // One decimal from here on, for this and every later block.
         out << std::setprecision(1);
-        line.Cell(0, r.GetLnLevel(i)).End();
+        line.Cell(0, MeasuredLevel{r.GetLnLevel(i)}).End();
     }
     out << std::endl;
 }

@@ -162,9 +162,9 @@ void WriteAgainstLaeq(std::ostream& out, bool text, const TalSummary& t)
                    {"LCEQ:", "LCEQ - LAeq:", t.lceq},
                    {"LAIeq:", "LAIeq - LAeq:", t.laieq}};
     for (const auto& a : against) {
-        CellLine(out, false).Cell(0, a.name).Cell(0, a.level).End();
-        CellLine(out, false).Cell(0, "LAeq:").Cell(0, t.laeq).End();
-        CellLine(out, false).Cell(0, a.difference).Cell(0, LevelDifference(a.level, t.laeq)).End();
+        CellLine(out, false).Cell(0, a.name).Cell(0, MeasuredLevel{a.level}).End();
+        CellLine(out, false).Cell(0, "LAeq:").Cell(0, MeasuredLevel{t.laeq}).End();
+        CellLine(out, false).Cell(0, a.difference).Cell(0, MeasuredLevel{LevelDifference(a.level, t.laeq)}).End();
         out << std::endl;
     }
 }
@@ -202,7 +202,7 @@ void ToneLine(std::ostream& out, bool text, const char* label, float level)
     CellLine(out, text)
         .TextOnly(0, "  ")
         .Left(28, label)
-        .Split(std::ios::right, 6, ReportLevel(level, 2), level)
+        .Split(std::ios::right, 6, ReportLevel(level, 2), MeasuredLevel{level})
         .TextOnly(0, " dB")
         .AlignLeft()
         .End();
@@ -253,7 +253,7 @@ void Write(std::ostream& out, bool text, const TalSummary& t)
         const float level = t.spectrum[static_cast<size_t>(b)];
         CellLine(out, text)
             .Split(std::ios::right, 12, TalBandName(b), TalBandLabel(b))
-            .Split(std::ios::right, 12, ReportLevel(level, 2), level)
+            .Split(std::ios::right, 12, ReportLevel(level, 2), MeasuredLevel{level})
             .AlignLeft()
             .End();
     }

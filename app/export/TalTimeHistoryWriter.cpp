@@ -116,9 +116,9 @@ int ReportWriter::WriteTalTimeHistory(std::ostream& out, ExportFormat format, co
         if (!rec->IsLevelSample()) {
             row.Cell(0, ThRunStopText(*rec, parameters));
         } else if (text) {
-            // The Leq is the stream's number here: no value shows as 999.0.
+            // The Leq is the stream's number here, " --- " when not measured.
             out.precision(1);
-            row.AlignRight().Cell(6, rec->GetLeq());
+            row.AlignRight().Cell(6, MeasuredLevel{rec->GetLeq()});
             if (th.OneOtherLevel())
                 row.Cell(kOtherLevelWidth, ThOtherLevel(*rec));
             else if (th.Advanced())

@@ -201,10 +201,9 @@ std::string ThValue(const ThColumn& column, const ThRec& record, const ThSetup& 
         return {};
     auto reading = [&](float value) {
         switch (readings) {
-        case ThReadings::kLevels: return Level(value);
-        case ThReadings::kOneDecimal: return ReportLevel(value, 1);
+        case ThReadings::kOneDecimal: return FormatFixed(value, 1);
         case ThReadings::kOneDecimalToEven: return OneDecimalToEven(value);
-        case ThReadings::kTwoDecimals: return ReportLevel(value, 2);
+        case ThReadings::kTwoDecimals: return FormatFixed(value, 2);
         }
         return std::string();
     };

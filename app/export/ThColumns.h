@@ -67,10 +67,11 @@ std::string ThScreenHeading(const ThColumn& column, const ThSetup& setup);
 std::string ThTextHeading(const ThColumn& column, const ThSetup& setup);
 std::string ThCsvHeading(const ThColumn& column, const ThSetup& setup);
 
-// How battery, external input and temperature readings are shown: as levels
-// (999.0 shows " --- "), with one decimal (ties away from zero, or to even as
-// a stream prints a number) or with two.
-enum class ThReadings { kLevels, kOneDecimal, kOneDecimalToEven, kTwoDecimals };
+// How battery, external input and temperature readings are shown: with one
+// decimal (ties away from zero, or to even as a stream prints a number) or
+// with two. They are volts and degrees, not sound levels: 999.0 is a number
+// like any other.
+enum class ThReadings { kOneDecimal, kOneDecimalToEven, kTwoDecimals };
 
 // The value text of a level sample. Empty for a sample that stores no such
 // values (one of a time-history stream).

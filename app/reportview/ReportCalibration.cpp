@@ -25,7 +25,8 @@ void DrawSettingsLine(const ReportLines& report, ReportDC& dc, unsigned index, i
     switch (index) {
     case 0:
         dc.TextOut(report.LeftEdge(), y, "Calibration Offset:");
-        dc.TextOut(report.Column(1), y, FormatReportNumber(cal.F32(CalibrationFields::kOffset), 1, 0));
+        // The offset the calibration set is a number whatever its value.
+        dc.TextOut(report.Column(1), y, FormatFixed(cal.F32(CalibrationFields::kOffset), 1));
         break;
     case 1: dateAndTime("Calibration Date:", "Calibration Time:", cal.U32(CalibrationFields::kCalibrationTime)); break;
     case 2: dateAndTime("Calib Check Date:", "Calib Check Time:", cal.U32(CalibrationFields::kCheckTime)); break;
@@ -108,7 +109,7 @@ void DrawCheckRow(const ReportLines& report, ReportDC& dc, unsigned index, int l
     dc.TextOut(report.Column(1), y, DateText(rec->GetTime()));
     dc.TextOut(report.Column(2), y, ClockText(rec->GetTime()));
     dc.TextOut(report.Column(3), y, FormatReportNumber(rec->GetLevel(), 1, 0));
-    dc.TextOut(report.Column(4), y, FormatReportNumber(rec->GetOffset(), 1, 0));
+    dc.TextOut(report.Column(4), y, FormatFixed(rec->GetOffset(), 1));  // a number, 999.0 included
     dc.TextOut(report.Column(5), y, rec->GetModeText(mode));
     dc.TextOut(report.Column(6), y, rec->GetStatusText(status));
 }

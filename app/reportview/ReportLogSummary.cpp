@@ -191,8 +191,9 @@ void DrawLogLine(const ReportLines& report, ReportDC& dc, unsigned index, int li
         break;
     }
     case 23:
+        // A limit the setup chose: a number whatever its value.
         exceedance("SPL Exceedance Level 1:",
-                   Printf("%5s", FormatReportNumber(values.SplExceedanceLevel1().value_or(0.0f), 1, 0)),
+                   Printf("%5s", FormatFixed(values.SplExceedanceLevel1().value_or(0.0f), 1).c_str()),
                    values.SplExceedances1());
         break;
     case 24:

@@ -61,7 +61,7 @@ static void DrawRtaTriggerRow(const ReportLines& report, ReportDC& dc, int y, co
     const int x = report.Column(3);
     std::string cells[4] = {kNoCell, kNoCell, kNoCell, kNoCell};
     if (mode >= 1 && mode <= 3) {
-        cells[0] = FormatReportNumber(level, 1, 0);
+        cells[0] = FormatFixed(level, 1);  // a limit the setup chose, never missing
         cells[1] = FormatFixed(time, 4);
     } else if (mode == 4) {
         cells[3] = logic ? "High" : "Low";

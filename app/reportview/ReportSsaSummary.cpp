@@ -154,8 +154,9 @@ void DrawLnLine(const ReportLines& report, ReportDC& dc, unsigned index, int lin
         labelled("Weighting:", hasSetup ? LOGSetup::FreqWeightingText(values.WeightingCode(), text) : "");
         break;
     case 6:
+        // A limit the setup chose: a number whatever its value.
         exceedance("SPL Exceedance Level 1:",
-                   Printf("%6s dB", FormatReportNumber(values.SplExceedanceLevel1().value_or(0.0f), 1, 0)),
+                   Printf("%6s dB", FormatFixed(values.SplExceedanceLevel1().value_or(0.0f), 1).c_str()),
                    values.SplExceedances1());
         break;
     case 7: exceedance("SPL Exceedance level 2:", wholeDb(values.SplExceedanceLevel2()), values.SplExceedances2()); break;

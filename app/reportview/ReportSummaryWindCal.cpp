@@ -41,10 +41,10 @@ void DrawWindCalLine(const ReportLines& report, ReportDC& dc, int y, unsigned en
                               wind.Share(static_cast<size_t>(direction))));
         }
     };
-    auto calibrationLine = [&](const char* label, std::optional<uint32_t> time, const char* what, float level) {
+    auto calibrationLine = [&](const char* label, std::optional<uint32_t> time, const std::string& value) {
         dc.TextOut(report.LeftEdge(), y, label);
         dc.TextOut(report.Column(2), y, CalibrationTimeText(time));
-        dc.TextOut(report.Column(4), y, LabelledDecibels(what, level));
+        dc.TextOut(report.Column(4), y, value);
     };
     switch (entry) {
     case 0:
@@ -65,8 +65,14 @@ void DrawWindCalLine(const ReportLines& report, ReportDC& dc, int y, unsigned en
     case 4: dc.TextOut(report.LnColumn(0), y, "Wind Direction Percentages:"); break;
     case 5: shares(0); break;
     case 6: shares(1); break;
-    case 8: calibrationLine("Calibrated:", calibration.Calibrated(), "Offset: ", calibration.Offset()); break;
-    case 9: calibrationLine("Checked:", calibration.Checked(), "Level: ", calibration.CheckLevel()); break;
+    // The offset and the calibrator's level are numbers whatever their
+    // value; the check level is measured and reads " --- " when missing.
+    case 8:
+        calibrationLine("Calibrated:", calibration.Calibrated(), LabelledDecibels("Offset: ", calibration.Offset()));
+        break;
+    case 9:
+        calibrationLine("Checked:", calibration.Checked(), LabelledLevel("Level: ", calibration.CheckLevel()));
+        break;
     case 10: {
         dc.TextOut(report.LeftEdge(), y, "Calibrator");
         const std::optional<std::string> serial = calibration.CalibratorSerial();

@@ -50,7 +50,7 @@ TEST_F(CalCheckLog, TextLayout)
                   L("Rec #", 12) + L("Date", 12) + L("Time", 10) + R("Level", 8) + R("Offset", 8) + "  " +
                       L("Mode", 10) + L("Status", 12),
                   TextRow("1", "14:05:09", "94.0", "-0.3", "Manual", "Stable"),
-                  TextRow("2", "15:05:09", " --- ", " --- ", "Auto", "Noise Floor Check"),
+                  TextRow("2", "15:05:09", " --- ", "999.0", "Auto", "Noise Floor Check"),
                   TextRow("3", "16:05:09", "114.0", "1.3", "", "Cal Status Error"),
               }));
 }
@@ -63,7 +63,7 @@ TEST_F(CalCheckLog, CsvLayoutSetsItsOwnNotation)
               writertest::Lines({
                   Csv({"Rec #", "Date", "Time", "Level", "Offset", "Mode", "Status"}),
                   Csv({"1", "09-Jun-2003", "14:05:09", "94.0", "-0.3", "Manual", "Stable"}),
-                  Csv({"2", "09-Jun-2003", "15:05:09", " --- ", " --- ", "Auto", "Noise Floor Check"}),
+                  Csv({"2", "09-Jun-2003", "15:05:09", " --- ", "999.0", "Auto", "Noise Floor Check"}),
                   Csv({"3", "09-Jun-2003", "16:05:09", "114.0", "1.3", "", "Cal Status Error"}),
               }));
     ExportStream out;

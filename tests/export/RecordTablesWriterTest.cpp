@@ -236,11 +236,12 @@ TEST(LogTimeHistoryWriter, AdvancedColumnsInBothLayouts)
     const auto setup = LogThSetup(4, {});
     const auto parameters = Parameters(kMarks);
     EXPECT_EQ(LogTh(kTextFormat, History(), View(setup), View(parameters)),
-              // "Battery" is not padded; a Leq without a value reads " --- ".
+              // "Battery" is not padded; a Leq without a value reads " --- ",
+              // a temperature of 999.0 is a number.
               "Rec #    Date        Time           Leq     A-TWA A-MaxSlow A-LivFast F-MinImpl    LAFTM5"
               "  Wnd Spd(m/s) Wind Dir.Battery      Temp\n"
               "1        09-Jun-2003 14:05:09      65.3      66.0      70.0      64.0      40.0      68.5"
-              "       5.0      168\xC2\xB0       6.5      --- \n"
+              "       5.0      168\xC2\xB0       6.5     999.0\n"
               "2        09-Jun-2003 14:05:10    Mark2:Truck\n"
               "3        09-Jun-2003 14:05:11    Stop:Wind\n"
               "4        09-Jun-2003 14:05:12      ---        0.0       0.0       0.0       0.0       0.0"
@@ -249,7 +250,7 @@ TEST(LogTimeHistoryWriter, AdvancedColumnsInBothLayouts)
               "\"Rec #\",\"Date\",\"Time\",\"Leq\",\"A-TWA\",\"A-MaxSlow\",\"A-LivFast\",\"F-MinImpl\","
               "\"LAFTM5\",\"Wnd Spd(m/s)\",\"Wind Dir.\",\"Battery\",\"Temp\",\n"
               "\"1\",\"09-Jun-2003\",\"14:05:09\",\"65.3\",\"66.0\",\"70.0\",\"64.0\",\"40.0\",\"68.5\","
-              "\"5.0\",\"168\xC2\xB0\",\"6.5\",\" --- \",\n"
+              "\"5.0\",\"168\xC2\xB0\",\"6.5\",\"999.0\",\n"
               "\"2\",\"09-Jun-2003\",\"14:05:10\",\"Mark2:Truck\",\n"
               "\"3\",\"09-Jun-2003\",\"14:05:11\",\"Stop:Wind\",\n"
               "\"4\",\"09-Jun-2003\",\"14:05:12\",\" --- \",\"0.0\",\"0.0\",\"0.0\",\"0.0\",\"0.0\","

@@ -236,29 +236,7 @@ const NoValueCase kCases[] = {
      "1 RTA Events", 30, false},
 };
 
-class ReportNoValue : public ReportFixture, public ::testing::WithParamInterface<NoValueCase> {
-protected:
-    // Every text of every printed page.
-    std::string PaperText()
-    {
-        RecordingDC probe(true, QRect(0, 0, 1000, 640));
-        const int pages = report->OnBeginPrinting(probe);
-        std::string text;
-        for (int page = 1; page <= pages; ++page) {
-            const RecordingDC paper = PrintedPage(page, 640);
-            for (const auto& [y, cells] : paper.cells)
-                text += paper.At(y) + "\n";
-        }
-        return text;
-    }
-    static std::string Joined(const std::vector<std::string>& lines)
-    {
-        std::string text;
-        for (const std::string& line : lines)
-            text += line + "\n";
-        return text;
-    }
-};
+class ReportNoValue : public ReportFixture, public ::testing::WithParamInterface<NoValueCase> {};
 
 }  // namespace
 

@@ -226,7 +226,7 @@ TEST_F(ReportSettings, RtaSettingsWithTriggerRowsAndLogicOutputs)
         {22, "Note: | Hall A"},
         {26, "Trigger Source: | Flat"},
         {28, "Mode | Level dB | Time sec | Samples | Logic"},
-        {29, "Arm | L< |  ---  | 1.5000 |    -    |    -   "},
+        {29, "Arm | L< | 999.0 | 1.5000 |    -    |    -   "},
         {30, "Trigger | Count |    -    |    -    | -1 |    -   "},
         {31, "End | Never |    -    |    -    |    -    |    -   "},
         {34, "    Action: | Repeat"},

@@ -141,7 +141,7 @@ TEST_F(ReportSsaSummary, OverallSpectralLnAndWindGiveTheFullReport)
         {84, "L10.00 | 65.0 dBC | L90.00 | 55.5 dBC | L99.00 | 45.0 dBC"},
         {86, "Detector: | Fast"},
         {87, "Weighting: | C"},
-        {88, "SPL Exceedance Level 1: |   ---  dB | Exceeded: | 9 times"},
+        {88, "SPL Exceedance Level 1: |  999.0 dB | Exceeded: | 9 times"},
         {89, "SPL Exceedance level 2: |     85 dB | Exceeded: | 10 times"},
         {90, "Peak-1 Exceedance Level: |    130 dB | Exceeded: | 11 times"},
         {91, "Peak-2 Exceedance Level: |    140 dB | Exceeded: | 4 times"},

@@ -215,7 +215,7 @@ TEST_F(ReportSummary, LogSummaryWithWindLinesThenTheAnyDataBlocks)
         {33, "L50.00 | 60.0 dBA | L99.00 | 45.0 dBA | Overall Leq: | 68.0 dBA"},
         {35, "Detector: | Fast"},
         {36, "Weighting: | A"},
-        {37, "SPL Exceedance Level 1: |  ---  | Exceeded: | 3 times"},
+        {37, "SPL Exceedance Level 1: | 999.0 | Exceeded: | 3 times"},
         {38, "SPL Exceedance level 2: |   100 | Exceeded: | 1 times"},
         {40, "Peak-2 Exceedance Level: |   140 | Exceeded: | 4 times"},
         {41, "Hysteresis: | 2"},

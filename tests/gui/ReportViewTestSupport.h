@@ -259,6 +259,27 @@ protected:
         std::remove(path.c_str());
         return text;
     }
+    // Every text of every printed page, a line of text per printed line.
+    std::string PaperText()
+    {
+        RecordingDC probe(true, QRect(0, 0, 1000, 640));
+        const int pages = report->OnBeginPrinting(probe);
+        std::string text;
+        for (int page = 1; page <= pages; ++page) {
+            const RecordingDC paper = PrintedPage(page, 640);
+            for (const auto& [y, cells] : paper.cells)
+                text += paper.At(y) + "\n";
+        }
+        return text;
+    }
+    // The lines as one text, each ended.
+    static std::string Joined(const std::vector<std::string>& lines)
+    {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        return text;
+    }
     // The lines of a text, without their line ends.
     static std::vector<std::string> LinesOf(const std::string& text)
     {
