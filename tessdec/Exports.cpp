@@ -79,6 +79,27 @@ WorkState* AsWork(void* work) { return static_cast<WorkState*>(work); }
 
 constexpr size_t kInfoLine = 80;
 
+// A translation call makes w the current buffer. The file of the translation
+// that was current on another buffer is closed first, so that the library
+// never holds a file that no buffer it knows of points to; that translation,
+// if its caller goes on with it, reopens the file at its resume offset.
+void BecomeCurrent(WorkState& w) {
+    WorkState* before = Lib().current;
+    if (before != nullptr && before != &w) CloseFile(*before);
+    Lib().current = &w;
+}
+
+// The status of a translation call. A failure ends the translation as the end
+// of data does: its file is closed and the library forgets the buffer, so the
+// caller may free it at once and a later stop touches nothing of it.
+int32_t Outcome(WorkState& w, int32_t status) {
+    if (status < 0) {
+        CloseFile(w);
+        if (Lib().current == &w) Lib().current = nullptr;
+    }
+    return Fail(w, status);
+}
+
 }  // namespace
 
 extern "C" TESSDEC_API int32_t CV_GetBufferSize(void) { return TESSDEC_WORK_SIZE; }
@@ -151,20 +172,21 @@ extern "C" TESSDEC_API int32_t CV_StartTranslate(const char* path, void* work) {
     if (work == nullptr) return TESSDEC_ERR_NO_BUFFER;
     WorkState& w = *AsWork(work);
     ClearCarryOvers();
-    if (Lib().current == &w) CloseFile(w);  // a restart without a stop
+    // Whatever translation is open ends here, on this buffer (a restart
+    // without a stop) or on another.
+    if (Lib().current != nullptr) CloseFile(*Lib().current);
     Lib().current = &w;
     w.file = nullptr;
     ResetWork(w);
-    if (!SetPath(w, path)) return Fail(w, TESSDEC_ERR_OPEN);
+    if (!SetPath(w, path)) return Outcome(w, TESSDEC_ERR_OPEN);
     CopyCut(SummaryText(w, TESSDEC_SUM_FILE_NAME), 256, FileNameOf(w.path));
-    if (!OpenFile(w)) return Fail(w, TESSDEC_ERR_OPEN);
+    if (!OpenFile(w)) return Outcome(w, TESSDEC_ERR_OPEN);
     int32_t st = ReadTrailer(w);
-    if (st != 0) return Fail(w, st);
-    if (!Seek(w, 0)) return Fail(w, TESSDEC_ERR_READ);
+    if (st != 0) return Outcome(w, st);
+    if (!Seek(w, 0)) return Outcome(w, TESSDEC_ERR_READ);
     w.resumeOffset = 0;
     for (int32_t& offset : w.firstOffset) offset = 0;
-    st = ReadHeader(w, nullptr);
-    return Fail(w, st);
+    return Outcome(w, ReadHeader(w, nullptr));
 }
 
 extern "C" TESSDEC_API void CV_StopTranslate(void) {
@@ -174,9 +196,10 @@ extern "C" TESSDEC_API void CV_StopTranslate(void) {
 }
 
 extern "C" TESSDEC_API int32_t CV_TranslateNextRec(void* record, void* work) {
-    if (work == nullptr || record == nullptr) return TESSDEC_ERR_NO_BUFFER;
+    if (work == nullptr) return TESSDEC_ERR_NO_BUFFER;
     WorkState& w = *AsWork(work);
-    Lib().current = &w;
+    BecomeCurrent(w);
+    if (record == nullptr) return Outcome(w, TESSDEC_ERR_NO_BUFFER);
     w.out = static_cast<uint8_t*>(record);
     OutRecord(w.out).U16(0, 0);
     int32_t st = 0;
@@ -189,10 +212,6 @@ extern "C" TESSDEC_API int32_t CV_TranslateNextRec(void* record, void* work) {
     }
     w.out = nullptr;
     if (w.keepOpen == 0) CloseFile(w);
-    if (st == TESSDEC_END_OF_DATA) {
-        // The translation is over: the library keeps nothing of the buffer.
-        CloseFile(w);
-        Lib().current = nullptr;
-    }
-    return Fail(w, st);
+    // The end of data and every failure end the translation.
+    return Outcome(w, st);
 }

@@ -79,6 +79,11 @@ TESSDEC_API int32_t CV_GetBufferSize(void);
 TESSDEC_API int32_t CV_GetRecordCount(const char* path, void* work, uint32_t* counts, void* record);
 TESSDEC_API int32_t CV_ReadFileSN(const char* path, void* work, uint16_t* model, char* serial, float* version);
 TESSDEC_API int32_t CV_ReadSiteNum(const char* path, void* work, int16_t* site);
+// A translation holds its file and the caller's work buffer from a start that
+// succeeded until a call returns a negative status (a failure, or the end of
+// data -318) or CV_StopTranslate: after any of these the library has closed
+// the file and keeps no pointer to the buffer, which the caller may then free.
+// A start ends whatever translation was open, on any buffer.
 TESSDEC_API int32_t CV_StartTranslate(const char* path, void* work);
 TESSDEC_API void CV_StopTranslate(void);
 TESSDEC_API int32_t CV_TranslateNextRec(void* record, void* work);

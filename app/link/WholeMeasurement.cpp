@@ -12,7 +12,10 @@
 namespace {
 
 // The library reads the file as a J57's and translates it to its end record;
-// maxCalls bounds the calls, so that no file keeps the check going.
+// maxCalls bounds the calls, so that no file keeps the check going. Whatever
+// the outcome, the translation is stopped before the work buffer goes: the
+// library then holds neither the file nor a pointer to the buffer (after the
+// end of data or a failure the stop finds nothing to do).
 bool TranslatesToEnd(const std::string& path, Translator& translator, long maxCalls)
 {
     std::vector<uint8_t> work(static_cast<size_t>(translator.GetBufferSize()));
@@ -23,18 +26,18 @@ bool TranslatesToEnd(const std::string& path, Translator& translator, long maxCa
     if (model != MeasDataSet::kJ57)
         return false;
     std::vector<uint8_t>(work.size()).swap(work);
-    if (translator.StartTranslate(path.c_str(), work.data()) < 0)
-        return false;
-    std::vector<uint8_t> record(TranslatorCodes::kRecordSize);
-    for (long call = 0; call < maxCalls; ++call) {
-        const int32_t result = translator.TranslateNextRec(record.data(), work.data());
-        if (result == TranslatorCodes::kEndOfData)
-            return true;
-        if (result < 0)
-            break;
+    bool reachedEnd = false;
+    if (translator.StartTranslate(path.c_str(), work.data()) >= 0) {
+        std::vector<uint8_t> record(TranslatorCodes::kRecordSize);
+        for (long call = 0; call < maxCalls; ++call) {
+            const int32_t result = translator.TranslateNextRec(record.data(), work.data());
+            reachedEnd = result == TranslatorCodes::kEndOfData;
+            if (result < 0)
+                break;
+        }
     }
     translator.StopTranslate();
-    return false;
+    return reachedEnd;
 }
 
 }  // namespace
@@ -66,6 +69,8 @@ bool IsWholeJ57Measurement(const std::string& path, long lastBlockLength, Transl
         out.close();
         whole = out && !TranslatesToEnd(cut, translator, maxCalls);
     }
+    // Nothing holds the file open any more (our stream is closed and the
+    // check stopped its translation), so removing it frees it for good.
     std::remove(cut.c_str());
     return whole;
 }

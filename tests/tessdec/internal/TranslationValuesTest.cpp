@@ -28,6 +28,9 @@ protected:
         EXPECT_EQ(st, -318);
         return *reinterpret_cast<const WorkState*>(b.work.data());
     }
+    // A test that reads only part of a file stops its translation before its
+    // buffer goes: the library's next start closes the file it still holds.
+    void TearDown() override { CV_StopTranslate(); }
     fixtures::TempFolder dir;
     Buffers b;
 };
