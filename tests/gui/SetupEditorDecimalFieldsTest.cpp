@@ -28,10 +28,12 @@ constexpr size_t kRtaEndMode = 111;
 constexpr size_t kConditionTime = 3;
 
 // An RTA block whose three conditions compare levels (mode "L >"), so that
-// their level and time fields are open, with triggering on.
+// their level and time fields are open, with triggering on, and a linear
+// detector time of 0.5 s.
 SetupBlockBuilder TriggeredRta()
 {
     return RtaBlock("SPECTRA")
+        .Byte(kRtaLinDetectorTime + 1, 128)
         .Bit(kRtaTriggeringFlags, 7)
         .Byte(kRtaArmMode, 3)
         .Byte(kRtaTriggerMode, 3)
@@ -186,12 +188,10 @@ const RefusedCase kRefused[] = {
      "Please enter a Scale Factor between 1u and 1M."},
 };
 
-}  // namespace
-
-TEST(SetupEditorDecimalFieldsTest, TextTheFieldRefusesIsNeverStored)
+// A case's own function: a failed step ends only that case.
+void CheckRefused(const RefusedCase& c)
 {
-    for (const RefusedCase& c : kRefused) {
-        SCOPED_TRACE(c.what);
+    {
         DecimalSheet d(c.setup());
         QLineEdit* field = d.Field(c.page, c.field);
         SetupPage* page = d.s.Page(c.page);
@@ -209,7 +209,7 @@ TEST(SetupEditorDecimalFieldsTest, TextTheFieldRefusesIsNeverStored)
         ASSERT_EQ(field->text(), c.refused);
         // Leaving the field: the user is told, and the focus is back.
         Leave(field);
-        ASSERT_EQ(prompter.Boxes().size(), 1u);
+        EXPECT_EQ(prompter.Boxes().size(), 1u);
         EXPECT_EQ(prompter.LastText(), c.message);
         EXPECT_TRUE(field->hasFocus());
         EXPECT_EQ(field->text(), c.refused);
@@ -230,6 +230,16 @@ TEST(SetupEditorDecimalFieldsTest, TextTheFieldRefusesIsNeverStored)
         EXPECT_NE(Text(page, c.field), c.refused);
         // Each mistake is told once, however often it is checked.
         EXPECT_EQ(prompter.Boxes().size(), 1u);
+    }
+}
+
+}  // namespace
+
+TEST(SetupEditorDecimalFieldsTest, TextTheFieldRefusesIsNeverStored)
+{
+    for (const RefusedCase& c : kRefused) {
+        SCOPED_TRACE(c.what);
+        CheckRefused(c);
     }
 }
 
