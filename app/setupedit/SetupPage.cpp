@@ -324,7 +324,14 @@ bool SetupPage::CheckField(const CheckedField& checked)
     if (!HasWindow() || !Edited(checked.field))
         return true;
     const std::optional<std::string> message = checked.refusal();
-    return !message || RefuseField(checked.field, *message);
+    if (!message)
+        return true;
+    // A greyed field cannot take the focus that shows the user where the
+    // mistake is (another choice of the page greyed it after it was
+    // refused): each refusal names it again.
+    if (!checked.field->isEnabled())
+        toldField_ = nullptr;
+    return RefuseField(checked.field, *message);
 }
 
 bool SetupPage::CheckFields()

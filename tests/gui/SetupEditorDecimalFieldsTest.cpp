@@ -286,3 +286,37 @@ TEST(SetupEditorDecimalFieldsTest, ClearingAndRetypingStaysPossible)
                   c.stored);
     }
 }
+
+// A choice of the page greys a field after it was refused (the detector set
+// to "Exponential" by a click, which first leaves the field): the field can
+// no longer take the focus, so the greying and each save name it again, and
+// nothing is stored until the user opens the field again and corrects it.
+TEST(SetupEditorDecimalFieldsTest, AGreyedFieldStillHoldingARefusedTextIsNamedAtEachSave)
+{
+    const char* const kMessage = "Please enter a Lin Detector Time between 0.0025 and 99.9999 in steps of 0.0025.";
+    DecimalSheet d(Rta());
+    QLineEdit* field = d.Field(Id::Rta, "linDetectorTime");
+    const std::vector<uint8_t> before = Stored(*d.record);
+    ScriptedPrompter prompter;
+    for (int told = 0; told < 3; ++told)
+        prompter.Expect(kMessage, platform::IDOK);
+    Retype(field, "0");
+    Leave(field);
+    EXPECT_EQ(prompter.Boxes().size(), 1u);
+    auto* detector = Control<QComboBox>(d.s.Page(Id::Rta), "detector");
+    PickEntry(detector, 1);
+    ASSERT_FALSE(field->isEnabled());
+    EXPECT_EQ(prompter.Boxes().size(), 2u);
+    EXPECT_FALSE(d.s.sheet.SaveAll());
+    EXPECT_EQ(prompter.Boxes().size(), 3u);
+    EXPECT_EQ(Stored(*d.record), before);
+
+    PickEntry(detector, 0);
+    Retype(field, "0.5");
+    Leave(field);
+    EXPECT_TRUE(d.s.sheet.SaveAll());
+    EXPECT_EQ(prompter.Boxes().size(), 3u);
+    const std::vector<uint8_t> bytes = Stored(*d.record);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + kRtaLinDetectorTime, bytes.begin() + kRtaLinDetectorTime + 3),
+              (std::vector<uint8_t>{0, 128, 0}));
+}
