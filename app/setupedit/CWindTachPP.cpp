@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,7 +14,6 @@
 
 #include "CharClassEdit.h"
 #include "PageLayout.h"
-#include "PropSheetSetup.h"
 #include "QtPlatform.h"
 
 namespace {
@@ -29,6 +27,21 @@ constexpr float kScaleLimit = 256.0f;
 constexpr float kLeastScale = 0.5f / 65536.0f;
 
 enum Radio { Zero, TwoPointFive, Internal, External };
+
+// The units' setter stores a blank for every character but A to Z and a to
+// z: any other would be stored as what the user did not type ("m/s" as
+// "m s"). A blank is kept as it is (the "MPH " of a loaded setup).
+bool UnitsFit(const QString& units)
+{
+    if (units.size() > kUnitsLength)
+        return false;
+    for (const QChar c : units) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (!letter && c != ' ')
+            return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -137,8 +150,8 @@ bool CWindTachPP::UpdateData(bool save)
         if (!(scale >= kLeastScale && scale < kScaleLimit))
             return RefuseField(scaleEdit_, "Please enter a Wind Scale above 0 and below 256.");
     }
-    if (checked(unitsEdit_) && unitsEdit_->text().size() > kUnitsLength)
-        return RefuseField(unitsEdit_, "Please enter no more than 4 characters.");
+    if (checked(unitsEdit_) && !UnitsFit(unitsEdit_->text()))
+        return RefuseField(unitsEdit_, "Please enter no more than 4 letters (A to Z) for the Wind Units.");
     // The speeds are stored as counts of the scale in force: the block's,
     // since they are converted before a new scale is stored.
     const MeasurementSetup* block = BoundBlock();
@@ -310,15 +323,8 @@ void CWindTachPP::OnFieldLeft(QLineEdit* field)
 
 bool CWindTachPP::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
-        // Focus that moves to another window (a message box among them) is
-        // no leaving of the field, nor is the page being taken off the sheet.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const PropSheetSetup* sheet = GetSheet();
-        if (!Refusing() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            !(sheet && sheet->IsRebuilding()))
-            OnFieldLeft(static_cast<QLineEdit*>(watched));
-    }
+    if (IsLeaving(event))
+        OnFieldLeft(static_cast<QLineEdit*>(watched));
     return AdvancedNestedPage::eventFilter(watched, event);
 }
 

@@ -27,10 +27,11 @@ QGroupBox* ExceedanceLevels::Make(QWidget* parent)
     return group;
 }
 
-void ExceedanceLevels::Configure()
+void ExceedanceLevels::Configure(SetupPage& page)
 {
     splLevel1->SetRange(0.0f, 255.99f, 2);
     splLevel1->setMaxLength(6);
+    page.CheckOnLeave(splLevel1, "SPL Exceedance Level 1");
     for (RangeEdit* edit : {splLevel2, peak1Level, peak2Level}) {
         edit->SetRange(0, 255);
         edit->setMaxLength(3);

@@ -9,6 +9,7 @@ class QComboBox;
 class QGroupBox;
 class QWidget;
 class RangeEdit;
+class SetupPage;
 
 struct ExceedanceLevels {
     FloatEdit* splLevel1 = nullptr;
@@ -19,8 +20,9 @@ struct ExceedanceLevels {
 
     // The fields in a "Triggering" group of parent.
     QGroupBox* Make(QWidget* parent);
-    // Ranges and text limits, at the page's dialog initialisation.
-    void Configure();
+    // Ranges and text limits, at the dialog initialisation of page, which
+    // checks the decimal level when it is left.
+    void Configure(SetupPage& page);
     // Each level shown when it passes its field's test, else the level the
     // instrument starts with.
     void Load(const LOGSetup& log);

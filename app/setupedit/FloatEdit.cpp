@@ -43,6 +43,28 @@ bool FloatEdit::IsValid(const QString& text) const
     return scaledStep > 0 && scaledValue % scaledStep == 0;
 }
 
+QString FloatEdit::LimitText(float limit) const
+{
+    QString text = QString::number(limit, 'f', decimals_);
+    if (text.contains('.')) {
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith('.'))
+            text.chop(1);
+    }
+    return text;
+}
+
+std::string FloatEdit::RefusalMessage(const QString& label) const
+{
+    const bool vowel = !label.isEmpty() && QString("AEIOUaeiou").contains(label.front());
+    QString message = QString("Please enter %1 %2 between %3 and %4")
+                          .arg(vowel ? "an" : "a", label, LimitText(min_), LimitText(max_));
+    if (step_ > 0.0f)
+        message += " in steps of " + LimitText(step_);
+    return (message + '.').toStdString();
+}
+
 FilteredEdit::Outcome FloatEdit::OnChar(QChar c, unsigned charClass)
 {
     if (charClass != Digit && c != '.')

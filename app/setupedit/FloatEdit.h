@@ -1,6 +1,8 @@
 #pragma once
 // An edit field for decimal numbers within limits, with at most a number of
 // digits after the point and, optionally, a step.
+#include <string>
+
 #include "FilteredEdit.h"
 
 class FloatEdit : public FilteredEdit {
@@ -17,6 +19,10 @@ public:
     // Within the limits, no more decimals than allowed, and with a step a
     // whole multiple of it (compared in units of the last decimal).
     bool IsValid(const QString& text) const;
+    // What the user is asked for when the field refuses its text: "Please
+    // enter a <label> between <minimum> and <maximum>.", with the step
+    // where there is one.
+    std::string RefusalMessage(const QString& label) const;
 
 protected:
     Outcome OnChar(QChar c, unsigned charClass) override;
@@ -24,6 +30,8 @@ protected:
 
 private:
     bool DecimalsFit(const QString& text) const;
+    // A limit with the field's decimals, less the zeros at its end.
+    QString LimitText(float limit) const;
 
     int decimals_ = 2;
     float min_ = 0.0f;

@@ -45,7 +45,7 @@ void PropPageEvents::OnInitDialog()
 {
     CreateBitmap(bitmap_, 234);
     toolTip_.Create(this);
-    levels_.Configure();
+    levels_.Configure(*this);
     for (RangeEdit* edit : {minimumDuration_, thPeriod_}) {
         edit->SetRange(0, 255);
         edit->setMaxLength(3);
@@ -98,6 +98,8 @@ bool PropPageEvents::Save()
     LOGSetup* log = BoundLog();
     if (!log)
         return true;
+    if (!CheckFields())
+        return false;
     levels_.Save(*log, [this](const QWidget* field) { return Edited(field); });
     if (Edited(historyEnabled_))
         log->SetExceedanceHistoryEnabled(historyEnabled_->isChecked() ? 1 : 0);

@@ -96,8 +96,10 @@ void LnPage::OnInitDialog()
 {
     CreateBitmap(bitmap_, kind_ == Kind::Ssa ? 228 : kind_ == Kind::Log ? 234 : 241);
     toolTip_.Create(this);
-    for (FloatEdit* edit : percentiles_)
-        edit->SetRange(0.0f, 100.0f, 2);
+    for (size_t i = 0; i < percentiles_.size(); ++i) {
+        percentiles_[i]->SetRange(0.0f, 100.0f, 2);
+        CheckOnLeave(percentiles_[i], QString("Ln %1").arg(i + 1));
+    }
     // Two digits can be typed; a longer stored level is still shown whole.
     startLevel_->SetTextLimit(2);
     if (GetSetup())
@@ -189,8 +191,8 @@ bool LnPage::OnKillActive()
 {
     // The ZU-Reru page writes itself whenever it is left.
     if (kind_ == Kind::Tal)
-        Commit();
-    return true;
+        return Commit();
+    return SetupPage::OnKillActive();
 }
 
 bool LnPage::Save()
@@ -198,6 +200,8 @@ bool LnPage::Save()
     MeasurementSetup* block = Bound();
     if (!block)
         return true;
+    if (!CheckFields())
+        return false;
     // The logging meter always computes Ln values and offers no box for
     // them: a setup whose Ln fields the user set gets its Ln flag, which a
     // new setup lacks otherwise. A page left as loaded writes nothing.

@@ -59,6 +59,7 @@ void PropPageRta::OnInitDialog()
 {
     linDetectorTime_->SetRange(0.0025f, 99.9999f, 4);
     linDetectorTime_->SetStep(0.0025f);
+    CheckOnLeave(linDetectorTime_, "Lin Detector Time");
     CreateBadge();
     if (GetSetup())
         Load();
@@ -89,6 +90,8 @@ bool PropPageRta::Save()
     RTASetup* rta = BoundRta();
     if (!rta)
         return true;
+    if (!CheckFields())
+        return false;
     if (Edited(title_))
         rta->SetTitle(platform::ToAnsi(title_->text()));
     // A stored code beyond its list shows no selection and is kept as it

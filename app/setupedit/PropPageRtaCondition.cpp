@@ -89,6 +89,8 @@ void RtaConditionPage::OnInitDialog()
     level_->SetRange(0.0f, 255.9f, 1);
     time_->SetRange(0.0f, 99.9999f, 4);
     time_->SetStep(0.0025f);
+    CheckOnLeave(level_, Caption() + " Level");
+    CheckOnLeave(time_, Caption() + " Time");
     samples_->SetRange(0, 65535);
     samples_->setMaxLength(5);
     if (GetSetup())
@@ -115,6 +117,8 @@ bool RtaConditionPage::Save()
     RTASetup* rta = BoundRta();
     if (!rta)
         return true;
+    if (!CheckFields())
+        return false;
     // A mode beyond the list shows no selection and is kept; the level and
     // the time are shown rounded and written only when the user changed
     // them.

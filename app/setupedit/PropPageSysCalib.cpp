@@ -1,7 +1,6 @@
 #include "PropPageSysCalib.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -121,28 +120,6 @@ PropPageSysCalib::PropPageSysCalib() : SysSetupPage("Calib", "Calibration")
     connect(transducer_, &QComboBox::currentIndexChanged, this, [this] { OnTransducerChanged(); });
     connect(mic_, &QComboBox::activated, this, [this](int row) { OnMicChanged(row); });
     connect(autoCheck_, &QCheckBox::clicked, this, [this] { OnEnableClicked(); });
-    scaleFactor_->installEventFilter(this);
-}
-
-bool PropPageSysCalib::CheckScaleFactor()
-{
-    if (!HasWindow() || !Edited(scaleFactor_) || ParseEngineeringValue(scaleFactor_->text().toStdString()) > 0.0f)
-        return true;
-    return RefuseField(scaleFactor_, "Please enter a Scale Factor between 1u and 1M.");
-}
-
-bool PropPageSysCalib::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == scaleFactor_ && event->type() == QEvent::FocusOut && !Refusing()) {
-        // Focus that moves to another window (the message among them) is no
-        // leaving of the field, nor is the sheet taking its pages off.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const PropSheetSetup* sheet = GetSheet();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            !(sheet && sheet->IsRebuilding()))
-            CheckScaleFactor();
-    }
-    return SysSetupPage::eventFilter(watched, event);
 }
 
 void PropPageSysCalib::OnInitDialog()
@@ -162,6 +139,16 @@ void PropPageSysCalib::OnInitDialog()
     toolTip_.AddWindowTool(noiseFloor_, "Typically 10 dB to 31 dB - min:0.0, max 50.0");
     scaleFactor_->SetRange(1e-6f, 1e6f, 9);
     scaleFactor_->setMaxLength(10);
+    CheckOnLeave(noiseFloor_, "NoiseFloor");
+    CheckOnLeave(calibratorLevel_, "Calibrator Level");
+    // Deleting a point can take the factor out of its range ("1.0M" to
+    // "10M"), and 0 is no factor the setter stores.
+    CheckOnLeave(scaleFactor_, [this]() -> std::optional<std::string> {
+        QString factor = scaleFactor_->text();
+        if (scaleFactor_->IsValid(factor))
+            return std::nullopt;
+        return "Please enter a Scale Factor between 1u and 1M.";
+    });
     mic_->setCurrentIndex(0);
     calibratorSerial_->setMaxLength(8);
     if (GetSetup())
@@ -197,7 +184,7 @@ bool PropPageSysCalib::Save()
     SYSSetup* sys = BoundSys();
     if (!sys)
         return true;
-    if (!CheckScaleFactor())
+    if (!CheckFields())
         return false;
     if (Edited(randomIncidence_))
         sys->SetRandomIncidence(randomIncidence_->isChecked() ? 1 : 0);

@@ -23,12 +23,8 @@ public:
 
 protected:
     void OnInitDialog() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The scale factor the user typed is refused when it is not above 0,
-    // which the factor's setter would not store; false then.
-    bool CheckScaleFactor();
     void OnTransducerChanged();
     void OnMicChanged(int row);
     void OnEnableClicked();

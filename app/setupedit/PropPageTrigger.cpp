@@ -13,7 +13,7 @@ void PropPageTrigger::OnInitDialog()
 {
     CreateBitmap(bitmap_, 234);
     toolTip_.Create(this);
-    levels_.Configure();
+    levels_.Configure(*this);
     if (GetSetup())
         Load();
 }

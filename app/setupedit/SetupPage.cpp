@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "CharClassEdit.h"
 #include "DateEdits.h"
 #include "DurationEdits.h"
+#include "FloatEdit.h"
 #include "PageControls.h"
 #include "PageLayout.h"
 #include "PropSheetSetup.h"
@@ -298,6 +300,69 @@ bool SetupPage::RefuseField(QLineEdit* field, const std::string& message)
     field->selectAll();
     refusing_ = false;
     return false;
+}
+
+void SetupPage::CheckOnLeave(QLineEdit* field, Refusal refusal)
+{
+    checked_.push_back({field, std::move(refusal)});
+    field->installEventFilter(this);
+}
+
+void SetupPage::CheckOnLeave(FloatEdit* field, const QString& label)
+{
+    CheckOnLeave(field, [field, label]() -> std::optional<std::string> {
+        if (field->IsValid(field->text()))
+            return std::nullopt;
+        return field->RefusalMessage(label);
+    });
+}
+
+bool SetupPage::CheckField(const CheckedField& checked)
+{
+    // A text shown as loaded passed the field's test, or is the fallback
+    // that does; only what the user changed can be refused.
+    if (!HasWindow() || !Edited(checked.field))
+        return true;
+    const std::optional<std::string> message = checked.refusal();
+    if (!message)
+        return true;
+    // A greyed field cannot take the focus that shows the user where the
+    // mistake is (another choice of the page greyed it after it was
+    // refused): each refusal names it again.
+    if (!checked.field->isEnabled())
+        toldField_ = nullptr;
+    return RefuseField(checked.field, *message);
+}
+
+bool SetupPage::CheckFields()
+{
+    for (const CheckedField& checked : checked_)
+        if (!CheckField(checked))
+            return false;
+    return true;
+}
+
+bool SetupPage::IsLeaving(const QEvent* event) const
+{
+    if (event->type() != QEvent::FocusOut || refusing_)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    const PropSheetSetup* sheet = GetSheet();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           !(sheet && sheet->IsRebuilding());
+}
+
+bool SetupPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (IsLeaving(event)) {
+        for (const CheckedField& checked : checked_) {
+            if (checked.field == watched) {
+                CheckField(checked);
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 PropSheetSetup* SetupPage::GetSheet() const

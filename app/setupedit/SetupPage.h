@@ -33,6 +33,7 @@ class BitmapStatic;
 class CPageToolTip;
 class CharClassEdit;
 class DurationEdits;
+class FloatEdit;
 class PropSheetSetup;
 class QHBoxLayout;
 class QLabel;
@@ -64,8 +65,9 @@ public:
     // Rewrites the header line (mode text and setup name).
     virtual void SetHeader() {}
     // The user leaves the page for another tab; false keeps the page. The
-    // sheet calls it before the new page's OnSetActive.
-    virtual bool OnKillActive() { return true; }
+    // sheet calls it before the new page's OnSetActive. A page keeps the
+    // user while a checked field holds a text it refuses (CheckFields).
+    virtual bool OnKillActive() { return CheckFields(); }
     // The page has become the sheet's active tab: its window is made on the
     // first call; pages that show values of other pages refresh them here.
     virtual void OnSetActive();
@@ -81,6 +83,22 @@ public:
     void CreatePageWindow();
 
     int OnEditRefused(QWidget*) override { return 0; }
+
+    // A field whose text the keystroke rules cannot keep valid (a key that
+    // deletes, such as Delete at a decimal point, is not tested) is checked
+    // when the user leaves it, when the user leaves the page and when the
+    // page saves. refusal gives what to tell the user about the field's
+    // text, or nothing when the field takes it.
+    using Refusal = std::function<std::optional<std::string>()>;
+    void CheckOnLeave(QLineEdit* field, Refusal refusal);
+    // A decimal field refuses what its own test refuses, naming label and
+    // the field's range.
+    void CheckOnLeave(FloatEdit* field, const QString& label);
+    // Every checked field the user edited holds a text it takes; at the
+    // first that does not, the user is told (RefuseField) and false
+    // returned. A page's Save asks before it writes anything, so a refused
+    // page stores nothing.
+    bool CheckFields();
 
     // The user edited the field since the last Load (or Commit): typed into
     // it, picked a list row or clicked a box or button, or its text, check
@@ -132,6 +150,11 @@ protected:
     bool RefuseField(QLineEdit* field, const std::string& message);
     // While a refusal moves the focus back, no field counts as left.
     bool Refusing() const { return refusing_; }
+    // event is the focus-out of a field the user leaves: the focus moves
+    // within the window, not to another window (the message of a refusal
+    // among them), and not because the sheet is taking its pages off.
+    bool IsLeaving(const QEvent* event) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Records what every field of the page shows now, as what Load showed.
     // SetSetup and the page window's creation do so after their Load; a page
@@ -175,6 +198,13 @@ private:
     QLabel* header_;
     bool fileNameToolAdded_ = false;
     bool refusing_ = false;
+    // The fields CheckOnLeave checks, in the order they were given.
+    struct CheckedField {
+        QLineEdit* field;
+        Refusal refusal;
+    };
+    std::vector<CheckedField> checked_;
+    bool CheckField(const CheckedField& checked);
     // The field and text of the last refusal the user was told of.
     const QLineEdit* toldField_ = nullptr;
     QString toldText_;

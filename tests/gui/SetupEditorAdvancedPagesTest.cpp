@@ -111,13 +111,13 @@ TEST(SetupEditorAdvancedPagesTest, WindTachLoadsAndStoresTheWindInput)
         EXPECT_TRUE(Radio(wind, "pulseZero")->isChecked());
         EXPECT_TRUE(Radio(wind, "pulseInt")->isChecked());
 
-        Retype(wind, "windUnits", "k/h");
+        Retype(wind, "windUnits", "k h");
         Retype(wind, "windyThreshold", "12");
         Control<QComboBox>(wind, "directionUnits")->setCurrentIndex(0);
         Radio(wind, "pulseExt")->click();
         Control<QCheckBox>(wind, "windyPause")->click();
         const std::vector<uint8_t> saved = s.Saved();
-        // Every non-letter of the units is stored as a blank.
+        // The units are filled with blanks to their four characters.
         EXPECT_EQ(std::string(saved.begin() + MeasurementSetupFields::kWindUnits,
                       saved.begin() + MeasurementSetupFields::kWindUnits + 4),
             "k h ")
@@ -324,6 +324,52 @@ TEST(SetupEditorAdvancedPagesTest, WindValuesTheSettersWouldChangeAreRefused)
         EXPECT_FALSE(s.sheet.sheet.SaveAll());
         EXPECT_EQ(prompter.Boxes().size(), 1u);
         EXPECT_EQ(BlockBytes(s.Block()), before);
+    }
+}
+
+TEST(SetupEditorAdvancedPagesTest, WindUnitsTheSetterWouldChangeAreRefused)
+{
+    // The units' setter stores a blank for every character but A to Z and a
+    // to z: such units are refused when the page takes its values, and the
+    // setup keeps what it held. Letters and blanks are stored as typed.
+    const char* const kRefusal = "Please enter no more than 4 letters (A to Z) for the Wind Units.";
+    struct Case {
+        const char* typed;  // null: the loaded "MPH " is left as it is
+        bool refused;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"m/s", true, "MPH "},
+        {"km/h", true, "MPH "},
+        {"\u00b5", true, "MPH "},
+        {"MPH", false, "MPH "},
+        {"KMH", false, "KMH "},
+        {nullptr, false, "MPH "},
+    };
+    for (int type : {5, 7}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.typed ? c.typed : "as loaded") + (type == 7 ? " LOG" : " SSA"));
+            AdvancedSheet s(type == 7 ? LogSetup(WindBlock(LogBlock("WIND"))) : SsaSetup(WindBlock(SsaBlock("WIND"))));
+            QWidget* wind = s.Inner("Wind/Tach");
+            const std::vector<uint8_t> before = BlockBytes(s.Block());
+            ScriptedPrompter prompter;
+            if (c.refused)
+                prompter.Expect(kRefusal, platform::IDOK);
+            if (c.typed)
+                Retype(wind, "windUnits", QString::fromUtf8(c.typed));
+            // Another value of the page is taken at once: the units with it.
+            Control<QCheckBox>(wind, "windyPause")->click();
+            EXPECT_EQ(prompter.Boxes().size(), c.refused ? 1u : 0u);
+            const std::vector<uint8_t> saved = s.Saved();
+            EXPECT_EQ(std::string(saved.begin() + MeasurementSetupFields::kWindUnits,
+                                  saved.begin() + MeasurementSetupFields::kWindUnits + 4),
+                      c.stored);
+            if (c.refused) {
+                // Nothing of the page reaches the setup, the pause included.
+                EXPECT_EQ(saved, before);
+                EXPECT_EQ(prompter.Boxes().size(), 1u);
+            }
+        }
     }
 }
 

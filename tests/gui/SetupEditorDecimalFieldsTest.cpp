@@ -1,0 +1,322 @@
+// Decimal fields refuse, when they are left and when their page saves, a text
+// that their own test refuses. Keys that delete are not tested as they are
+// typed: Delete at the point of "12.5" leaves "125", which the field takes
+// as it stands. Each case drives the field with keys, leaves it with Tab and
+// saves the sheet, with the setup's bytes before and after.
+#include <cstring>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "ScriptedPrompter.h"
+#include "SetupEditorTestSupport.h"
+#include "SystemSetupFields.h"
+
+using namespace setupedittest;
+using Id = PropSheetSetup::PageId;
+using testsupport::ScriptedPrompter;
+
+namespace {
+
+// The RTA block's linear detector time (24 bits) and, per condition, the
+// mode byte, the 8.8 level and the 24-bit time.
+constexpr size_t kRtaLinDetectorTime = 74;
+constexpr size_t kRtaTriggeringFlags = 48;  // bit 7: triggering enabled
+constexpr size_t kRtaArmMode = 95;
+constexpr size_t kRtaTriggerMode = 103;
+constexpr size_t kRtaEndMode = 111;
+constexpr size_t kConditionTime = 3;
+
+// An RTA block whose three conditions compare levels (mode "L >"), so that
+// their level and time fields are open, with triggering on, and a linear
+// detector time of 0.5 s.
+SetupBlockBuilder TriggeredRta()
+{
+    return RtaBlock("SPECTRA")
+        .Byte(kRtaLinDetectorTime + 1, 128)
+        .Bit(kRtaTriggeringFlags, 7)
+        .Byte(kRtaArmMode, 3)
+        .Byte(kRtaTriggerMode, 3)
+        .Byte(kRtaEndMode, 3);
+}
+
+std::unique_ptr<SetupRec> Rta()
+{
+    return RtaSetup(TriggeredRta());
+}
+
+std::unique_ptr<SetupRec> Log()
+{
+    return LogSetup(LogBlock("LOGA"));
+}
+
+std::unique_ptr<SetupRec> Ssa()
+{
+    return SsaSetup(SsaBlock("SSAA"));
+}
+
+// A ZU-Reru block with its Ln values enabled (both of its bits).
+std::unique_ptr<SetupRec> Tal()
+{
+    return TalSetup(SetupBlockBuilder(219)
+                        .Version(3)
+                        .Name("TAL")
+                        .Mode(7)
+                        .Bit(MeasurementSetupFields::kModeFlags, 6)
+                        .Bit(47, 1));
+}
+
+std::unique_ptr<SetupRec> Sys()
+{
+    return SysSetup(SetupBlockBuilder(226));
+}
+
+// What a save can change: the setup's block and, for the system settings,
+// the noise floor that the record keeps beside it.
+std::vector<uint8_t> Stored(const SetupRec& record)
+{
+    if (const SYSSetup* sys = record.GetSYSSetup()) {
+        std::vector<uint8_t> bytes = BlockBytes(sys);
+        const float floor = record.GetParam207();
+        uint8_t raw[sizeof floor];
+        std::memcpy(raw, &floor, sizeof floor);
+        bytes.insert(bytes.end(), raw, raw + sizeof floor);
+        return bytes;
+    }
+    if (const RTASetup* rta = record.GetRTASetup())
+        return BlockBytes(rta);
+    if (const TALSetup* tal = record.GetTALSetup())
+        return BlockBytes(tal);
+    if (const SSASetup* ssa = record.GetSSASetup())
+        return BlockBytes(ssa);
+    return LogBytes(record);
+}
+
+// A record shown in the sheet, the sheet's window active so that Tab moves
+// the focus as it does on a screen.
+struct DecimalSheet {
+    explicit DecimalSheet(std::unique_ptr<SetupRec> shown) : record(std::move(shown))
+    {
+        s.sheet.ShowSetup(record.get());
+        s.sheet.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&s.sheet));
+    }
+    // The page's tab in front, and the field focused as a click does.
+    QLineEdit* Field(Id page, const char* name)
+    {
+        QLineEdit* field = Control<QLineEdit>(s.Open(page), name);
+        field->setFocus(Qt::MouseFocusReason);
+        return field;
+    }
+    std::unique_ptr<SetupRec> record;
+    ShownSheet s;
+};
+
+// The caret after the first count characters of the field.
+void CaretAt(QLineEdit* field, int count)
+{
+    QTest::keyClick(field, Qt::Key_Home);
+    for (int i = 0; i < count; ++i)
+        QTest::keyClick(field, Qt::Key_Right);
+}
+
+void Leave(QLineEdit* field)
+{
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+struct RefusedCase {
+    const char* what;
+    std::function<std::unique_ptr<SetupRec>()> setup;
+    Id page;
+    const char* field;
+    const char* typed;  // typed over the field's text, then left with Tab
+    // Then, when key is not 0, the field is clicked again and key pressed
+    // with the caret after that many characters.
+    Qt::Key key;
+    int caret;
+    const char* refused;  // the text that the field then holds
+    const char* message;
+};
+
+const char* const kLnMessage = "Please enter a Ln %d between 0 and 100.";
+
+std::string LnMessage(int n)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, kLnMessage, n);
+    return text;
+}
+
+const std::string kLn1 = LnMessage(1);
+const std::string kLn3 = LnMessage(3);
+const std::string kLn6 = LnMessage(6);
+
+const RefusedCase kRefused[] = {
+    {"SPL Exceedance Level 1, Delete at the point", Log, Id::Events, "splLevel1", "120.5", Qt::Key_Delete, 3,
+     "1205", "Please enter a SPL Exceedance Level 1 between 0 and 255.99."},
+    {"SSA Ln 1, Backspace after the point", Ssa, Id::SsaLn, "ln1", "12.5", Qt::Key_Backspace, 3, "125",
+     kLn1.c_str()},
+    {"LOG Ln 6, Delete at the point", Log, Id::LogLn, "ln6", "90.5", Qt::Key_Delete, 2, "905", kLn6.c_str()},
+    {"ZU-Reru Ln 3, Delete at the point", Tal, Id::TalLn, "ln3", "33.33", Qt::Key_Delete, 2, "3333",
+     kLn3.c_str()},
+    {"Lin Detector Time, Delete at the point", Rta, Id::Rta, "linDetectorTime", "12.5", Qt::Key_Delete, 2, "125",
+     "Please enter a Lin Detector Time between 0.0025 and 99.9999 in steps of 0.0025."},
+    {"Lin Detector Time of 0", Rta, Id::Rta, "linDetectorTime", "0", Qt::Key(0), 0, "0",
+     "Please enter a Lin Detector Time between 0.0025 and 99.9999 in steps of 0.0025."},
+    {"Lin Detector Time emptied", Rta, Id::Rta, "linDetectorTime", "", Qt::Key(0), 0, "",
+     "Please enter a Lin Detector Time between 0.0025 and 99.9999 in steps of 0.0025."},
+    {"Arm Level, Delete at the point", Rta, Id::RtaArm, "level", "80.5", Qt::Key_Delete, 2, "805",
+     "Please enter an Arm Level between 0 and 255.9."},
+    {"Arm Time off the step", Rta, Id::RtaArm, "time", "0.001", Qt::Key(0), 0, "0.001",
+     "Please enter an Arm Time between 0 and 99.9999 in steps of 0.0025."},
+    {"Trigger Level, Backspace after the point", Rta, Id::RtaTrigger, "level", "80.5", Qt::Key_Backspace, 3, "805",
+     "Please enter a Trigger Level between 0 and 255.9."},
+    {"Trigger Time, Delete at the point", Rta, Id::RtaTrigger, "time", "1.25", Qt::Key_Delete, 1, "125",
+     "Please enter a Trigger Time between 0 and 99.9999 in steps of 0.0025."},
+    {"End Level, Delete at the point", Rta, Id::RtaEnd, "level", "99.5", Qt::Key_Delete, 2, "995",
+     "Please enter an End Level between 0 and 255.9."},
+    {"End Time, Delete at the point", Rta, Id::RtaEnd, "time", "12.5", Qt::Key_Delete, 2, "125",
+     "Please enter an End Time between 0 and 99.9999 in steps of 0.0025."},
+    {"End Time off the step", Rta, Id::RtaEnd, "time", "0.0030", Qt::Key(0), 0, "0.0030",
+     "Please enter an End Time between 0 and 99.9999 in steps of 0.0025."},
+    {"Calibrator Level, Delete at the point", Sys, Id::SysCalib, "calibratorLevel", "94.5", Qt::Key_Delete, 2,
+     "945", "Please enter a Calibrator Level between 0 and 200."},
+    {"NoiseFloor, Backspace after the point", Sys, Id::SysCalib, "noiseFloor", "31.5", Qt::Key_Backspace, 3, "315",
+     "Please enter a NoiseFloor between 0 and 50."},
+    {"EU Scale Factor, Delete at the point", Sys, Id::SysCalib, "scaleFactor", "1.0M", Qt::Key_Delete, 1, "10M",
+     "Please enter a Scale Factor between 1u and 1M."},
+};
+
+// A case's own function: a failed step ends only that case.
+void CheckRefused(const RefusedCase& c)
+{
+    {
+        DecimalSheet d(c.setup());
+        QLineEdit* field = d.Field(c.page, c.field);
+        SetupPage* page = d.s.Page(c.page);
+        const std::vector<uint8_t> before = Stored(*d.record);
+        ScriptedPrompter prompter;
+        prompter.Expect(c.message, platform::IDOK);
+        Retype(field, c.typed);
+        if (c.key) {
+            Leave(field);
+            ASSERT_TRUE(prompter.Boxes().empty()) << prompter.LastText();
+            field->setFocus(Qt::MouseFocusReason);
+            CaretAt(field, c.caret);
+            QTest::keyClick(field, c.key);
+        }
+        ASSERT_EQ(field->text(), c.refused);
+        // Leaving the field: the user is told, and the focus is back.
+        Leave(field);
+        EXPECT_EQ(prompter.Boxes().size(), 1u);
+        EXPECT_EQ(prompter.LastText(), c.message);
+        EXPECT_TRUE(field->hasFocus());
+        EXPECT_EQ(field->text(), c.refused);
+        // Another tab: the page keeps the user.
+        d.s.sheet.setCurrentIndex(d.s.sheet.indexOf(page) == 0 ? 1 : 0);
+        EXPECT_EQ(d.s.sheet.currentWidget(), page);
+        // The sheet's save (before a setup is written to a file or stored
+        // in the instrument): the page stores nothing and names itself.
+        EXPECT_FALSE(d.s.sheet.SaveAll());
+        EXPECT_EQ(d.s.sheet.RefusingPage(), page);
+        EXPECT_EQ(Stored(*d.record), before);
+        // Another setup selected: nothing of the refused text reaches the
+        // setup left; shown again, it shows what it holds.
+        std::unique_ptr<SetupRec> other = c.setup();
+        d.s.sheet.ShowSetup(other.get());
+        EXPECT_EQ(Stored(*d.record), before);
+        d.s.sheet.ShowSetup(d.record.get());
+        EXPECT_NE(Text(page, c.field), c.refused);
+        // Each mistake is told once, however often it is checked.
+        EXPECT_EQ(prompter.Boxes().size(), 1u);
+    }
+}
+
+}  // namespace
+
+TEST(SetupEditorDecimalFieldsTest, TextTheFieldRefusesIsNeverStored)
+{
+    for (const RefusedCase& c : kRefused) {
+        SCOPED_TRACE(c.what);
+        CheckRefused(c);
+    }
+}
+
+// An emptied field is left while the user retypes it; where 0 is in range it
+// is taken, so clearing a field to type anew never traps the user.
+TEST(SetupEditorDecimalFieldsTest, ClearingAndRetypingStaysPossible)
+{
+    const struct {
+        const char* what;
+        std::function<std::unique_ptr<SetupRec>()> setup;
+        Id page;
+        const char* field;
+        bool leaveEmpty;  // Tab away from the empty field, and back
+        const char* typed;
+        size_t offset;  // where the stored value starts
+        std::vector<uint8_t> stored;
+    } cases[] = {
+        {"Ln 1", Ssa, Id::SsaLn, "ln1", true, "33.33", MeasurementSetupFields::kLn1, {33, 84}},
+        {"SPL Exceedance Level 1", Log, Id::Events, "splLevel1", true, "120.5",
+         MeasurementSetupFields::kSplExceedanceLevel1, {120, 128}},
+        {"Arm Time", Rta, Id::RtaArm, "time", true, "1.5", kRtaArmMode + kConditionTime, {1, 128, 0}},
+        {"Lin Detector Time", Rta, Id::Rta, "linDetectorTime", false, "0.005", kRtaLinDetectorTime, {0, 1, 71}},
+        {"Calibrator Level", Sys, Id::SysCalib, "calibratorLevel", true, "114", SystemSetupFields::kCalibratorLevel,
+         {114, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DecimalSheet d(c.setup());
+        QLineEdit* field = d.Field(c.page, c.field);
+        ScriptedPrompter prompter;
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        if (c.leaveEmpty) {
+            Leave(field);
+            EXPECT_TRUE(prompter.Boxes().empty()) << prompter.LastText();
+            field->setFocus(Qt::MouseFocusReason);
+        }
+        QTest::keyClicks(field, c.typed);
+        Leave(field);
+        EXPECT_TRUE(prompter.Boxes().empty()) << prompter.LastText();
+        EXPECT_TRUE(d.s.sheet.SaveAll());
+        const std::vector<uint8_t> bytes = Stored(*d.record);
+        EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + c.offset, bytes.begin() + c.offset + c.stored.size()),
+                  c.stored);
+    }
+}
+
+// A choice of the page greys a field after it was refused (the detector set
+// to "Exponential" by a click, which first leaves the field): the field can
+// no longer take the focus, so the greying and each save name it again, and
+// nothing is stored until the user opens the field again and corrects it.
+TEST(SetupEditorDecimalFieldsTest, AGreyedFieldStillHoldingARefusedTextIsNamedAtEachSave)
+{
+    const char* const kMessage = "Please enter a Lin Detector Time between 0.0025 and 99.9999 in steps of 0.0025.";
+    DecimalSheet d(Rta());
+    QLineEdit* field = d.Field(Id::Rta, "linDetectorTime");
+    const std::vector<uint8_t> before = Stored(*d.record);
+    ScriptedPrompter prompter;
+    for (int told = 0; told < 3; ++told)
+        prompter.Expect(kMessage, platform::IDOK);
+    Retype(field, "0");
+    Leave(field);
+    EXPECT_EQ(prompter.Boxes().size(), 1u);
+    auto* detector = Control<QComboBox>(d.s.Page(Id::Rta), "detector");
+    PickEntry(detector, 1);
+    ASSERT_FALSE(field->isEnabled());
+    EXPECT_EQ(prompter.Boxes().size(), 2u);
+    EXPECT_FALSE(d.s.sheet.SaveAll());
+    EXPECT_EQ(prompter.Boxes().size(), 3u);
+    EXPECT_EQ(Stored(*d.record), before);
+
+    PickEntry(detector, 0);
+    Retype(field, "0.5");
+    Leave(field);
+    EXPECT_TRUE(d.s.sheet.SaveAll());
+    EXPECT_EQ(prompter.Boxes().size(), 3u);
+    const std::vector<uint8_t> bytes = Stored(*d.record);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + kRtaLinDetectorTime, bytes.begin() + kRtaLinDetectorTime + 3),
+              (std::vector<uint8_t>{0, 128, 0}));
+}
