@@ -193,8 +193,8 @@ TEST_F(MeasurementListTest, EveryStoredFileIsListedOrTheUserIsTold)
         ChooseType(view, "ALL <binary>");
         EXPECT_EQ(Rows(view), c.rows);
         EXPECT_EQ(WalkCommands(), c.walk);
-        ASSERT_EQ(f.prompter.Boxes().size(), boxes + (c.told.empty() ? 0 : 1));
-        if (!c.told.empty()) {
+        EXPECT_EQ(f.prompter.Boxes().size(), boxes + (c.told.empty() ? 0 : 1));
+        if (!c.told.empty() && f.prompter.Boxes().size() > boxes) {
             EXPECT_EQ(f.prompter.Boxes().back().icon, platform::Icon::Warning);
         }
     }
