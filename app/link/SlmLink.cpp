@@ -30,7 +30,7 @@ void SlmLink::SetLastErrorReply(const std::string& text)
     lastErrorReply_ = text.substr(0, kErrorReplyMax);
 }
 
-int SlmLink::SendCommand(const std::string& command, std::string* reply, int replyMax, int timeout)
+int SlmLink::SendCommand(const std::string& command, std::string* reply, int replyMax, int timeout, int tries)
 {
     if (!port_)
         return lastResult_ = NOT_CONNECTED;
@@ -50,7 +50,7 @@ int SlmLink::SendCommand(const std::string& command, std::string* reply, int rep
     // A refusal is read whole, however short the reply maximum: a cut one
     // would fail its check and be asked for again.
     std::vector<char> line(static_cast<size_t>(std::max(max, SerialPort::kRefusalLineMax)) + 1);
-    for (int attempt = 0; attempt < 6; ++attempt) {
+    for (int attempt = 0; attempt < tries; ++attempt) {
         if (attempt > 0)
             WaitSeconds(0.1);
         // Leftovers of an earlier reply would be taken for this one.

@@ -27,8 +27,11 @@ public:
 
     // One checksummed exchange: up to six tries; the reply text (check
     // character cut off, XON/XOFF removed) into reply when given. A non-zero
-    // time-out (seconds) becomes the port's time-out.
-    int SendCommand(const std::string& command, std::string* reply = nullptr, int replyMax = 100, int timeout = 0);
+    // time-out (seconds) becomes the port's time-out. A command that moves
+    // the instrument on is sent once (tries 1): a reply that fails its check
+    // may still have come from an instrument that did what it was told.
+    int SendCommand(const std::string& command, std::string* reply = nullptr, int replyMax = 100, int timeout = 0,
+                    int tries = kCommandTries);
     // "@@" CR and one reply line.
     int Sync();
     // Waits from startMs (0: now), keeping the window alive.
@@ -72,8 +75,14 @@ public:
     bool HasStoredData();
     int GetStoredCount();
     long GetExpectedBytes();
+    // "F<number>,6": selects stored file number (from 1) for the directory
+    // walk; NOT_AVAILABLE when the instrument refuses it.
+    int SelectFile(int number);
     int SelectFirstFile();
     int ReadFileInfo(std::string& info);
+    // "A", sent once: steps to the next stored file. NOT_AVAILABLE when the
+    // instrument refuses (there is none); any other failure leaves it
+    // unknown whether the instrument stepped.
     int NextFile();
     int RecallItem(int index);
     const std::string& GetSsaBandwidth();
@@ -102,6 +111,7 @@ public:
     const std::string& GetReply() const { return reply_; }
     SerialPort* GetPort() const { return port_; }
 
+    static constexpr int kCommandTries = 6;
     static constexpr int kIdleLimitSeconds = 60;
     static constexpr size_t kErrorReplyMax = 51;
 

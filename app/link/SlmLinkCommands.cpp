@@ -304,10 +304,18 @@ long SlmLink::GetExpectedBytes()
     return extra < 0 ? 0 : bytes + extra;
 }
 
-int SlmLink::SelectFirstFile()
+int SlmLink::SelectFile(int number)
 {
     std::string reply;
-    return Query("F1,6", reply, 10, 2);
+    if (int r = Query("F" + std::to_string(number) + ",6", reply, 10, 2); r != 0)
+        return r;
+    // Refused: the file is not there, and the selection is where it was.
+    return IsRefusal(reply) ? lastResult_ = NOT_AVAILABLE : 0;
+}
+
+int SlmLink::SelectFirstFile()
+{
+    return SelectFile(1);
 }
 
 int SlmLink::ReadFileInfo(std::string& info)
@@ -318,7 +326,9 @@ int SlmLink::ReadFileInfo(std::string& info)
 int SlmLink::NextFile()
 {
     std::string reply;
-    if (int r = Query("A", reply, 10, 2); r != 0)
+    // Each "A" the instrument takes moves it on: sent again after a reply
+    // that failed its check, it could step past a file unseen.
+    if (int r = SendCommand("A", &reply, 10, 2, 1); r != 0)
         return r;
     // Refused: there is no next file, whatever the count said.
     return IsRefusal(reply) ? lastResult_ = NOT_AVAILABLE : 0;

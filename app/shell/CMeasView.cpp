@@ -165,9 +165,11 @@ void CMeasView::OnTypeChanged(int comboIndex)
         // The directory walk waits on the instrument; this view may be gone
         // when it returns.
         const QPointer<CMeasView> alive(this);
-        doc->RefreshMeasurementList();
-        if (alive)
-            sheet_->SetMeasType(typeFilter_);
+        const int listed = doc->RefreshMeasurementList();
+        if (!alive)
+            return;
+        sheet_->SetMeasType(typeFilter_);
+        doc->ReportMeasurementList(listed);
     }
 }
 

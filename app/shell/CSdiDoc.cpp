@@ -270,9 +270,11 @@ void CSdiDoc::OnDownloadView()
         if (frame_)
             frame_->SwitchView(CMainFrame::kDownloadView);
         PumpWaitingMessages();
-        RefreshMeasurementList();
+        const int listed = RefreshMeasurementList();
         if (CMeasView* view = GetMeasView())
             view->SelectMeasurement(0);
+        wait.Restore();
+        ReportMeasurementList(listed);
         return;
     }
     wait.Restore();

@@ -117,7 +117,14 @@ public:
     // download (CSdiDocDownload.cpp).
     CMeasView* GetMeasView() const;
     MeasMgrJ46& GetMeasurementList() { return measurements_; }
+    // Reads the instrument's directory into the measurement list and the
+    // Download view. 0 when the list holds every stored file the instrument
+    // has; otherwise the result of an exchange that failed.
     int RefreshMeasurementList();
+    // After a walk that gave result: tells the user, once, when the list
+    // lacks stored files it could not read. Nothing when the walk ended
+    // because its view closed or the connection did.
+    void ReportMeasurementList(int result);
     void AddActiveMeasurement();
     void FillActiveMeasurement(MeasRec& entry);
     static bool ConvertInstrumentTime(const std::string& in, std::string& out);
@@ -231,6 +238,8 @@ public:
 private:
     bool DispatchCommand(int id);
     std::shared_ptr<MeasRec> MakeActiveEntry();
+    // Stored-file entries of the measurement list.
+    int CountListedStoredFiles() const;
     // A command the instrument did not carry out: a short message with the
     // failure's text ("No response from instrument").
     void ShowLinkFailure(int result) const;
@@ -240,6 +249,10 @@ private:
                                const std::string& baseName, std::string* refusedName = nullptr) const;
 
     MeasMgrJ46 measurements_{true};
+    // The stored files the last directory walk was to list, for
+    // ReportMeasurementList: 0 once there is nothing to tell.
+    static constexpr int kStoredCountUnknown = -1;
+    int walkStoredCount_ = 0;
     DownloadMonitor* monitor_ = nullptr;
     SetupMgrJ46 setups_;
     CSdiView* sdiView_ = nullptr;

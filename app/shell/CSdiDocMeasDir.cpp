@@ -2,6 +2,7 @@
 // and its stored measurement files, read into MeasRec entries for the
 // Download view.
 #include <memory>
+#include <utility>
 
 #include <QPointer>
 
@@ -126,41 +127,81 @@ int CSdiDoc::RefreshMeasurementList()
 {
     CMainFrame::BusyCommand busy(frame_);
     // Each question to the instrument lets window messages run; the walk
-    // ends when the view it fills has gone meanwhile.
+    // ends when the view it fills has gone meanwhile, or the line has.
     const QPointer<CMeasView> view = GetMeasView();
     const bool forView = view != nullptr;
-    auto viewGone = [&] { return (forView && !view) || !link_; };
+    auto ended = [&] { return (forView && !view) || !link_ || IsPortLost(); };
+    // A walk nobody waits for any more has nothing to tell.
+    auto endWalk = [this] {
+        walkStoredCount_ = 0;
+        return static_cast<int>(SlmLink::NOT_CONNECTED);
+    };
     measurements_.RemoveAll();
+    walkStoredCount_ = 0;
     if (!link_)
-        return 0;
-    int result = 0;
+        return endWalk();
     if (auto active = MakeActiveEntry()) {
-        if (viewGone())
-            return result;
+        if (ended())
+            return endWalk();
         if (view)
             view->AddMeasurement(active, -1);
         measurements_.AddTail(active);
     }
-    if (viewGone())
-        return result;
+    if (ended())
+        return endWalk();
     const int count = link_->GetStoredCount();
-    if (count <= 0 || viewGone())
+    if (ended())
+        return endWalk();
+    if (const int counted = link_->GetLastResult(); counted != 0) {
+        walkStoredCount_ = kStoredCountUnknown;
+        return counted;
+    }
+    if (count <= 0)
+        return 0;
+    walkStoredCount_ = count;
+    // Without the first file selected, "&F101" would describe whatever file
+    // the instrument had selected before, under the first file's index.
+    int result = link_->SelectFirstFile();
+    if (ended())
+        return endWalk();
+    if (result != 0)
         return result;
-    link_->SelectFirstFile();
-    for (int index = 0; index < count && !viewGone(); ++index) {
-        // The count is the instrument's word, not a promise: a step it
-        // cannot take means there are no more files, and reading on would
-        // list the last one again.
-        if (index > 0 && link_->NextFile() != 0)
-            break;
+    for (int index = 0; index < count; ++index) {
+        if (index > 0) {
+            const int step = link_->NextFile();
+            if (ended())
+                return endWalk();
+            // The count is the instrument's word, not a promise: a step it
+            // refuses means there are no more files, and reading on would
+            // list the last one again.
+            if (step == SlmLink::NOT_AVAILABLE) {
+                walkStoredCount_ = index;
+                break;
+            }
+            // No valid answer: the instrument may or may not have stepped.
+            // The file is selected by its number instead, and the next step
+            // goes on from there.
+            if (step != 0) {
+                result = link_->SelectFile(index + 1);
+                if (ended())
+                    return endWalk();
+                if (result != 0)
+                    break;
+            }
+        }
         std::string info;
-        result = link_->ReadFileInfo(info);
+        int read = link_->ReadFileInfo(info);
+        if (ended())
+            return endWalk();
         // A refusal (BEL and the instrument's message) arrives as a reply;
         // it describes no file.
-        if (result == 0 && !info.empty() && info[0] == '\x07')
-            result = SlmLink::NOT_AVAILABLE;
-        if (result != 0 || viewGone())
+        if (read == 0 && !info.empty() && info[0] == '\x07')
+            read = SlmLink::NOT_AVAILABLE;
+        // The file is left out; the ones after it keep their own indexes.
+        if (read != 0) {
+            result = read;
             continue;
+        }
         auto entry = std::make_shared<MeasRec>();
         // The download recalls entries of this kind by their list index
         // before it fetches them.
@@ -182,6 +223,30 @@ int CSdiDoc::RefreshMeasurementList()
         PumpWaitingMessages();
     }
     return result;
+}
+
+int CSdiDoc::CountListedStoredFiles() const
+{
+    int listed = 0;
+    for (const MeasMgrJ46::Entry& entry : measurements_)
+        if (entry->GetEntryKind() == MeasRec::kOtherFile)
+            ++listed;
+    return listed;
+}
+
+void CSdiDoc::ReportMeasurementList(int result)
+{
+    // Told once: a later call has nothing left to tell.
+    const int stored = std::exchange(walkStoredCount_, 0);
+    if (result == 0 || stored == 0 || IsPortLost())
+        return;
+    if (stored == kStoredCountUnknown) {
+        ShowLinkFailure(result);
+        return;
+    }
+    const int listed = CountListedStoredFiles();
+    if (listed < stored)
+        messages_.Show(CSetupMessages::Msg::ShortMeasurementList, {listed, stored});
 }
 
 void CSdiDoc::AddActiveMeasurement()

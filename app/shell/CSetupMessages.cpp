@@ -141,6 +141,10 @@ const std::vector<MessageDef>& Messages()
          Buttons::OkCancel},
         {Msg::PageNotSaved, "%s\"%s\"%s", {"The setup was not saved: the page ", "@1", " holds a value it does not accept."},
          kExcl, Buttons::Ok},
+        {Msg::ShortMeasurementList,
+         "The J57 did not answer while its measurement list was read: %s of %s stored measurement files could be "
+         "read. Open the Setup view and then the Download view again to read the list again.",
+         {"$1", "$2"}, kExcl, Buttons::Ok},
     };
     return defs;
 }

@@ -48,6 +48,7 @@ public:
         InstrumentRunning,       //
         CannotCreate,            // path
         PageNotSaved,            // tab caption of the page
+        ShortMeasurementList,    // stored files listed, stored-file count
     };
 
     // An argument of a message: a text, or a number shown as "%d" shows it.

@@ -214,8 +214,10 @@ void PropPageDownload::StoreTexts()
 
 void PropPageDownload::RefreshDisplay()
 {
-    if (selection_.IsEmpty())
+    if (selection_.IsEmpty()) {
+        ClearDisplay();
         return;
+    }
     const MeasRec& first = *selection_.GetAt(0);
     if (selection_.GetCount() == 1) {
         std::string listText;
@@ -255,6 +257,23 @@ void PropPageDownload::RefreshDisplay()
         ClearStatus();
     }
     EnableButtons(true);
+    emit TabCaptionChanged(Q(tabCaption_));
+}
+
+// Nothing selected (the list was filled anew, or holds nothing of the
+// chosen type): the page shows no measurement, as when it was made, and
+// offers nothing to fetch. What the user typed into Location and the notes
+// stays for the next selection.
+void PropPageDownload::ClearDisplay()
+{
+    pattern_.clear();
+    rangeStart_ = rangeEnd_ = " ";
+    tabCaption_ = kPageTitle;
+    for (QLabel* label : {firstLine_, title_, start_, end_, sizeLabel_, size_, folder_, fileName_})
+        label->clear();
+    titleLabel_->setText("Title:");
+    ClearStatus();
+    EnableButtons(false);
     emit TabCaptionChanged(Q(tabCaption_));
 }
 
@@ -332,6 +351,7 @@ void PropPageDownload::OnDownload()
     if (!alive)
         return;
     doc->AddActiveMeasurement();
+    // The new active measurement may have taken the selected row away.
     if (alive)
-        download_->setEnabled(true);
+        download_->setEnabled(!selection_.IsEmpty());
 }

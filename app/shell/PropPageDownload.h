@@ -19,6 +19,7 @@ class PropPageDownload : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kNoteMax = 70;
+    static constexpr const char* kPageTitle = "Measurement Information";
 
     PropPageDownload(CMeasView* view, QWidget* parent);
 
@@ -51,13 +52,14 @@ signals:
 private:
     void SetText(QLabel* label, const std::string& text);
     void EnableButtons(bool on);
+    void ClearDisplay();
 
     CMeasView* view_;
     MeasMgrJ46 selection_{false};
     std::string pattern_;
     std::string rangeStart_ = " ";
     std::string rangeEnd_ = " ";
-    std::string tabCaption_ = "Measurement Information";
+    std::string tabCaption_ = kPageTitle;
 
     QLabel* firstLine_;
     QLabel* titleLabel_;

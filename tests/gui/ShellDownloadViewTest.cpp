@@ -167,7 +167,8 @@ TEST_F(DownloadViewTest, TheFilterHidesAndShowsRowsAndIsKept)
 TEST_F(DownloadViewTest, NoActiveMeasurementAndAnUnreadableFileLeaveGaps)
 {
     // The second file's description cannot be read: the third keeps its own
-    // index, and the walk still steps past the gap.
+    // index, and the walk still steps past the gap. The file left out is
+    // one the user is told of.
     sim.On("&F101", [this](const std::string&) -> std::optional<std::string> {
         std::lock_guard lock(sim.Mutex());
         if (j57.selected == 2)
@@ -175,9 +176,13 @@ TEST_F(DownloadViewTest, NoActiveMeasurementAndAnUnreadableFileLeaveGaps)
         return j57.files[static_cast<size_t>(j57.selected - 1)].info;
     });
     f.profile.WriteProfileInt("Download", "Type", 101);
+    f.prompter.Expect("The J57 did not answer while its measurement list was read: 2 of 3 stored measurement files "
+                      "could be read.",
+                      platform::IDOK);
     CMeasView* view = OpenDownloadView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Rows(view->GetList()), (std::vector<std::string>{"1. RUN1", "3. RUN3"}));
+    EXPECT_EQ(view->GetList()->RecordAt(1)->GetListIndex(), 2);
 }
 
 TEST_F(DownloadViewTest, ActiveAudiometerMeasurementIsNotListed)

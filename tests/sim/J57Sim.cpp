@@ -92,6 +92,18 @@ void J57Sim::DelayNext(int ms) { std::lock_guard lock(mu_); delayMs_ = ms; }
 void J57Sim::RefuseNext(const std::string& message) { std::lock_guard lock(mu_); refuse_ = message; }
 void J57Sim::RawNext(const std::string& bytes) { std::lock_guard lock(mu_); raw_ = bytes; }
 
+void J57Sim::SilenceReplyTo(const std::string& command, int occurrence)
+{
+    std::lock_guard lock(mu_);
+    commandFaults_.push_back({command, occurrence, true});
+}
+
+void J57Sim::CorruptReplyTo(const std::string& command, int occurrence)
+{
+    std::lock_guard lock(mu_);
+    commandFaults_.push_back({command, occurrence, false});
+}
+
 std::vector<Frame> J57Sim::Transcript() const
 {
     std::lock_guard lock(mu_);
@@ -339,6 +351,14 @@ void J57Sim::OnFrame(const std::string& bytes)
         transcript_.push_back(frame);
         if (!frame.checkOk || frame.ignored)
             return;
+        for (auto it = commandFaults_.begin(); it != commandFaults_.end();) {
+            if (it->command == frame.command && --it->left == 0) {
+                ++(it->silence ? silent_ : corrupt_);
+                it = commandFaults_.erase(it);
+            } else {
+                ++it;
+            }
+        }
         size_t best = 0;
         bool found = false;
         for (const auto& [prefix, h] : handlers_) {

@@ -61,6 +61,11 @@ public:
     void RefuseNext(const std::string& message);
     // The next reply goes out as these bytes exactly.
     void RawNext(const std::string& bytes);
+    // Faults for the reply to one command: the occurrence-th frame from now
+    // (1: the next) whose command is exactly this one. The instrument still
+    // carries the command out; only its reply is lost or garbled.
+    void SilenceReplyTo(const std::string& command, int occurrence = 1);
+    void CorruptReplyTo(const std::string& command, int occurrence = 1);
     // Ignore frames sent at a rate other than the instrument's.
     void SetStrictRate(bool strict) { strict_ = strict; }
     int InstrumentRate() const { return rate_; }
@@ -146,6 +151,12 @@ private:
     int delayMs_ = 0;
     std::optional<std::string> refuse_;
     std::optional<std::string> raw_;
+    struct CommandFault {
+        std::string command;
+        int left;  // matching frames until the one it hits
+        bool silence;
+    };
+    std::vector<CommandFault> commandFaults_;
     std::atomic<bool> strict_{false};
     std::atomic<int> rate_{9600};
     std::vector<std::function<void()>> sessions_;
