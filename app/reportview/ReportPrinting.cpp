@@ -114,11 +114,8 @@ public:
         writer_->setCreator(printer_.creator());
         return painter.begin(writer_.get());
     }
-    // The next page; false when the output refused the pages so far.
-    bool NewPage()
-    {
-        return (writer_ ? writer_->newPage() : printer_.newPage()) && !Failed();
-    }
+    // The next page; false when the printer refused it.
+    bool NewPage() { return writer_ ? writer_->newPage() : printer_.newPage(); }
     // A write of the file failed: the job goes no further.
     bool Failed() const { return device_ && device_->Failed(); }
     // The last page is done: the painter ends and a file takes its place
@@ -159,8 +156,8 @@ public:
         const std::string reason = error != 0 ? std::string(std::strerror(error)) : std::string("the PDF could not be drawn");
         const std::string file = "\n\n" + path_.toStdString() + "\n\n";
         return begun ? "The file" + file + "could not be written (" + reason +
-                           "). The print was not finished: no part of it was kept, and a file of that name "
-                           "is as it was."
+                           "). The print was not finished and no part of it was kept; an earlier file of "
+                           "that name is unchanged."
                      : "The file" + file + "could not be written (" + reason + "). Nothing was printed.";
     }
 

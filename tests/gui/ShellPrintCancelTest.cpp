@@ -195,7 +195,7 @@ TEST(ShellPrintCancel, CancelLeavesTheFileChosenAsItWas)
         ASSERT_TRUE(seen.clicked) << "the progress never named a later page";
         EXPECT_TRUE(HoldsTemporaryFor(seen.pagesFolderWhilePrinting, "survey.pdf", {"survey.pdf"}))
             << testing::PrintToString(seen.pagesFolderWhilePrinting);
-        EXPECT_EQ(printtest::FileText(target), old);
+        EXPECT_TRUE(printtest::FileText(target) == old) << "the old file stays as it was";
         struct stat st {};
         ASSERT_EQ(::stat(target.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0640u);

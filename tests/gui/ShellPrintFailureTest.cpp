@@ -95,7 +95,7 @@ TEST(ShellPrintFailure, APdfTheDiskRefusesIsNotLeft)
         EXPECT_EQ(printtest::FolderEntries(dir), existing ? std::vector<std::string>{"survey.pdf"}
                                                           : std::vector<std::string>{});
         if (existing) {
-            EXPECT_EQ(printtest::FileText(pdf), old);
+            EXPECT_TRUE(printtest::FileText(pdf) == old) << "the old file stays as it was";
         }
         EXPECT_NE(shown.shell.Frame().statusBar()->currentMessage(), "Printing cancelled.");
         std::filesystem::remove_all(dir);
