@@ -153,7 +153,8 @@ public:
                          : printer + " could not begin the print job. Nothing was printed.";
         }
         const int error = file_ ? file_->Error() : 0;
-        const std::string reason = error != 0 ? std::string(std::strerror(error)) : std::string("the PDF could not be drawn");
+        const std::string reason =
+            error != 0 ? std::string(std::strerror(error)) : std::string("the PDF could not be drawn");
         const std::string file = "\n\n" + path_.toStdString() + "\n\n";
         return begun ? "The file" + file + "could not be written (" + reason +
                            "). The print was not finished and no part of it was kept; an earlier file of "
@@ -294,8 +295,9 @@ bool CDataReport::PrintReport(QPrinter& printer)
         to = std::min(pages, printer.toPage() > 0 ? printer.toPage() : pages);
     }
     if (from > pages) {
-        ShowPrintFailure("The print was to begin on page " + std::to_string(from) + ", but on this paper the report has " +
-                         std::to_string(pages) + (pages == 1 ? " page" : " pages") + ". Nothing was printed.");
+        ShowPrintFailure("The print was to begin on page " + std::to_string(from) +
+                         ", but on this paper the report has " + std::to_string(pages) +
+                         (pages == 1 ? " page" : " pages") + ". Nothing was printed.");
         return false;
     }
     JobOutput output(printer);

@@ -166,7 +166,8 @@ TEST(ShellPrintCancel, CancelEndsTheJobAndLeavesNoPdf)
 
 // Cancel over a file that exists, and over a symbolic link: the file, and the
 // file the link names, stay as they were, the link stays a link, and no
-// temporary file is left beside either.
+// temporary file is left beside either. A print to the end then replaces
+// the file, through the link, with the file's permissions.
 TEST(ShellPrintCancel, CancelLeavesTheFileChosenAsItWas)
 {
     printtest::ShownTimeHistory shown(20000, "print-cancel-over");
@@ -207,6 +208,22 @@ TEST(ShellPrintCancel, CancelLeavesTheFileChosenAsItWas)
         }
         EXPECT_EQ(shown.shell.Frame().statusBar()->currentMessage(), "Printing cancelled.");
         shown.shell.Frame().statusBar()->clearMessage();
+
+        // Printed to the end, pages 1 to 2: the file takes the new pages and
+        // keeps its permissions, the link stays, nothing else is left.
+        shelltest::DriveNextDialog<QPrintDialog>(
+            [&] { EXPECT_TRUE(shelltest::ClickMenuEntry(shown.shell.Frame(), "&File", "&Print...\tCtrl+P")); },
+            [&](QPrintDialog* d) {
+                printtest::ChoosePdfFile(d, chosen);
+                printtest::ChoosePageRange(d, 1, 2);
+                printtest::ClickPrint(d, true);
+            });
+        EXPECT_EQ(reporttest::PdfPageCount(target), 2u);
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_EQ(printtest::FolderEntries(pagesFolder), std::vector<std::string>{"survey.pdf"});
+        ASSERT_EQ(::lstat(chosen.c_str(), &st), 0);
+        EXPECT_EQ(S_ISLNK(st.st_mode), throughLink);
         std::filesystem::remove_all(dir);
     }
 }
