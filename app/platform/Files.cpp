@@ -84,16 +84,24 @@ mode_t NewFileMode()
 
 AtomicFileWriter::AtomicFileWriter(const std::string& path)
 {
-    if (path.empty())
+    if (path.empty()) {
+        Fail(ENOENT);
         return;
+    }
     target_ = ResolveLinks(path);
     struct stat st {};
     if (::stat(target_.c_str(), &st) == 0) {
         // Only a plain file is replaced, and only one the user may write:
         // the write bits count even for a user whom the system would let
         // through, as a read-only file is meant to stay as it is.
-        if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0)
+        if (!S_ISREG(st.st_mode)) {
+            Fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
             return;
+        }
+        if ((st.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0) {
+            Fail(EACCES);
+            return;
+        }
         mode_ = st.st_mode & 07777;
     } else {
         mode_ = NewFileMode();
@@ -106,6 +114,8 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path)
     fd_ = ::mkstemp(buf.data());
     if (fd_ >= 0)
         temp_ = buf.data();
+    else
+        Fail(errno);
 }
 
 AtomicFileWriter::~AtomicFileWriter()
@@ -116,6 +126,13 @@ AtomicFileWriter::~AtomicFileWriter()
         std::remove(temp_.c_str());
 }
 
+void AtomicFileWriter::Fail(int error)
+{
+    ok_ = false;
+    if (error_ == 0)
+        error_ = error != 0 ? error : EIO;
+}
+
 bool AtomicFileWriter::Write(const char* data, size_t size)
 {
     while (ok_ && fd_ >= 0 && size > 0) {
@@ -123,7 +140,8 @@ bool AtomicFileWriter::Write(const char* data, size_t size)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            ok_ = false;
+            // A write that takes nothing has met the end of the room.
+            Fail(n < 0 ? errno : ENOSPC);
             break;
         }
         data += n;
@@ -136,17 +154,24 @@ bool AtomicFileWriter::Commit()
 {
     if (fd_ < 0)
         return false;
-    bool ok = ok_;
-    ok = ::fsync(fd_) == 0 && ok;
+    // The disk may refuse the data only when it is flushed: every step is
+    // checked, the first refusal kept as the reason.
+    if (::fsync(fd_) != 0)
+        Fail(errno);
     // mkstemp makes the file private; it takes the target's bits instead.
-    ok = ::fchmod(fd_, static_cast<mode_t>(mode_)) == 0 && ok;
-    ok = ::close(fd_) == 0 && ok;
+    if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0)
+        Fail(errno);
+    if (::close(fd_) != 0)
+        Fail(errno);
     fd_ = -1;
-    if (ok && std::rename(temp_.c_str(), target_.c_str()) == 0) {
-        temp_.clear();
-        return true;
+    if (!ok_)
+        return false;
+    if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
+        Fail(errno);
+        return false;
     }
-    return false;
+    temp_.clear();
+    return true;
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& data)

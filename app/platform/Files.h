@@ -31,12 +31,20 @@ public:
     bool Write(const std::string& data) { return Write(data.data(), data.size()); }
     // True when every write succeeded and the target now holds them.
     bool Commit();
+    // The system's reason for the first failure (an errno value: the
+    // refusal, the temporary file, a write, the flush to disk or the
+    // rename), 0 while nothing failed.
+    int Error() const { return error_; }
 
 private:
+    // Keeps the first reason only: what fails after it follows from it.
+    void Fail(int error);
+
     std::string target_;
     std::string temp_;
     int fd_ = -1;
     bool ok_ = true;
+    int error_ = 0;
     unsigned mode_ = 0;
 };
 

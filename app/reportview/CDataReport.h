@@ -10,6 +10,7 @@
 // drawer takes the device, an index within its section and the line number,
 // and writes its cells at the column positions that the report's layout
 // measured from sample texts just before.
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -85,12 +86,15 @@ public:
     // One page of the job, in the preview or for the printer: OnPrint, seen
     // by the page witness when one is set.
     void PrintPage(ReportDC& dc, int page, const QRect& drawingRect, bool preview);
-    // The whole job on the printer (its page range when one is set), with
-    // its progress in an application-modal window whose Cancel ends it;
-    // false when there is nothing to print, the printer cannot start or the
-    // user cancelled.
+    // The whole job on the printer, or into its output file (its page range
+    // when one is set, up to the job's last page), with its progress in an
+    // application-modal window whose Cancel ends it. True only when every
+    // page of the range was printed and a file is whole in its place; a
+    // job that cannot start or fails is told, and a file written in part
+    // is not left.
     bool PrintReport(QPrinter& printer);
-    // The print dialog, then the job; false when the dialog was cancelled.
+    // The print dialog, then the job; true only when the job succeeded. The
+    // range chosen is not kept on the printer.
     bool PrintWithDialog(QPrinter& printer);
     // What sees every page drawn from now on (tests put one in); null for
     // none.
@@ -151,6 +155,9 @@ private:
     // What the view asks of the program, through its document; null for a
     // view without one.
     ReportHost* Host() const;
+    // The printer that Print and Print Preview start from: the program's,
+    // or the view's own when no program runs.
+    QPrinter& JobPrinter();
     // Line count of a report whose lines follow from its records; resizes
     // the scroll range when it changed.
     void UpdateLineCount(int count);
@@ -210,6 +217,7 @@ private:
     int lineShift_ = 0;
     std::string filePath_;
     std::string itemLabel_;
+    std::shared_ptr<QPrinter> ownPrinter_;
 };
 
 // The data kind of a selection text (the download file's path, a backslash

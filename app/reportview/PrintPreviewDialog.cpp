@@ -250,7 +250,9 @@ void PrintPreviewDialog::PageSetup()
 void PrintPreviewDialog::PrintFromPreview()
 {
     // The print job measures the printer itself: the preview's job ends
-    // first, and begins again when nothing was printed.
+    // first. The preview closes only after a print that succeeded; after a
+    // cancelled or failed one it stays, its job begun again on the paper
+    // the print dialog may have changed.
     EndJob();
     if (pages_.Print(printer_)) {
         accept();

@@ -26,8 +26,8 @@ public:
     // from the top left of its printable area.
     virtual void DrawPage(QPrinter& printer, QPainter& painter, int page) = 0;
     virtual void EndPages() = 0;
-    // Print from the preview: the print dialog and the job; false when the
-    // user cancelled the print dialog.
+    // Print from the preview: the print dialog and the job; true only when
+    // the job printed every page of its range (the preview then closes).
     virtual bool Print(QPrinter& printer) = 0;
 };
 

@@ -4,6 +4,8 @@
 // nor the application.
 #include <string>
 
+class QPrinter;
+
 class ReportHost {
 public:
     virtual ~ReportHost() = default;
@@ -13,4 +15,7 @@ public:
     // The loaded RTA data has third-octave (or octave) bands: the RT60
     // options offer the bands of the data shown.
     virtual void ShowRt60Bands(bool thirdOctave) = 0;
+    // The program's printer, kept for its run (Print Setup sets it; Print
+    // and Print Preview start from it); null when no program runs.
+    virtual QPrinter* Printer() = 0;
 };

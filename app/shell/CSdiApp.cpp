@@ -111,13 +111,17 @@ void CSdiApp::OnAppAbout()
 
 void CSdiApp::OnFilePrintSetup()
 {
+    // The printer, paper and output chosen here are where the next print
+    // and preview start.
     QPrintDialog dialog(&Printer(), frame_.get());
     dialog.exec();
 }
 
 QPrinter& CSdiApp::Printer()
 {
+    // At the resolution of the print jobs, so that the report measures its
+    // lines per page on it as the job will.
     if (!printer_)
-        printer_ = std::make_unique<QPrinter>();
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
 }

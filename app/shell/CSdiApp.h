@@ -46,7 +46,8 @@ public:
     bool OnCommand(int id);
     void OnAppAbout();
     void OnFilePrintSetup();
-    // The printer the report view prints on, set up by Print Setup.
+    // The printer kept for the run: Print Setup, the print dialogs and the
+    // preview's paper change it; Print and Print Preview start from it.
     QPrinter& Printer();
 
 private:

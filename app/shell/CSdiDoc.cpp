@@ -59,6 +59,12 @@ std::string CSdiDoc::StartFolder() const
     return app ? app->GetStartDir() : std::string();
 }
 
+QPrinter* CSdiDoc::Printer()
+{
+    CSdiApp* app = CSdiApp::Instance();
+    return app ? &app->Printer() : nullptr;
+}
+
 void CSdiDoc::ShowRt60Bands(bool thirdOctave)
 {
     if (frame_)

@@ -36,16 +36,6 @@ int InkedPixels(QDialog* preview)
     return inked;
 }
 
-size_t PdfPages(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    size_t pages = 0;
-    for (size_t at = bytes.find("/Type /Page\n"); at != std::string::npos; at = bytes.find("/Type /Page\n", at + 1))
-        ++pages;
-    return pages;
-}
-
 }  // namespace
 
 class ReportPreview : public ReportFixture {};
@@ -97,7 +87,7 @@ TEST_F(ReportPreview, ShowsOnlyThePagesInViewAsTheyPrint)
 
     // The job printed every page, and the pages previewed read as printed.
     EXPECT_EQ(witness.Pages(false).size(), static_cast<size_t>(pages));
-    EXPECT_EQ(PdfPages(pdf), static_cast<size_t>(pages));
+    EXPECT_EQ(PdfPageCount(pdf), static_cast<size_t>(pages));
     for (int page : {1, pages - 1, pages}) {
         SCOPED_TRACE(page);
         const std::vector<std::string> previewTexts = witness.Texts(page, true);

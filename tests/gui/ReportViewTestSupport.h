@@ -166,6 +166,17 @@ private:
     bool alignRight_ = false;
 };
 
+// The pages of a PDF file (0 when there is no such file).
+inline size_t PdfPageCount(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t pages = 0;
+    for (size_t at = bytes.find("/Type /Page\n"); at != std::string::npos; at = bytes.find("/Type /Page\n", at + 1))
+        ++pages;
+    return pages;
+}
+
 // A report view on its own document, loading through a scripted translation
 // from a real (empty) download file in the temporary folder.
 class ReportFixture : public ::testing::Test {
@@ -229,11 +240,7 @@ protected:
             if (!report->PrintReport(printer))
                 return 0;
         }
-        std::ifstream in(pdf, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        size_t pages = 0;
-        for (size_t at = bytes.find("/Type /Page\n"); at != std::string::npos; at = bytes.find("/Type /Page\n", at + 1))
-            ++pages;
+        const size_t pages = PdfPageCount(pdf);
         std::remove(pdf.c_str());
         return pages;
     }

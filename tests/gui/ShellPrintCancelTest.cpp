@@ -1,7 +1,13 @@
 // Printing a long report shows the page it prints in a window that holds the
 // rest of the program; its Cancel ends the job at once: no PDF is left, the
-// status line says so, and the program goes on working.
+// status line says so, and the program goes on working. The pages go to a
+// temporary file beside the file chosen, so a cancelled print leaves a file
+// of that name (or the file a link of that name points to) as it was.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <functional>
 #include <regex>
 
 #include <QElapsedTimer>
@@ -29,102 +35,195 @@ bool NamedPage(const QString& text, int& page, int& pages)
     return true;
 }
 
-}  // namespace
-
-TEST(ShellPrintCancel, CancelEndsTheJobAndLeavesNoPdf)
-{
-    shelltest::ShellFixture f;
-    SetTranslatorVersionQuery([] { return 323; });
-    ASSERT_TRUE(f.Start());
-    reporttest::ScriptedTranslation translation;
-    const std::string item = printtest::AddTimeHistory(translation, 20000);
-    CDataReport::SetTranslator(&translation);
-    const std::string file = ::testing::TempDir() + "print-cancel.slmdl";
-    const std::string pdf = ::testing::TempDir() + "print-cancel.pdf";
-    std::remove(pdf.c_str());
-    std::ofstream(file) << "x";
-    f.Doc().OnTranslateView();
-    // The file tree settles first (its first, empty selection empties the
-    // report); then the time history is chosen.
-    QTest::qWait(50);
-    CDataReport* report = f.Doc().GetReportView();
-    ASSERT_NE(report, nullptr);
-    const ViewHint hint{file, item};
-    report->OnUpdate(report, &hint);
-    ASSERT_EQ(report->GetReportType(), 8);
-    printtest::RecordingWitness witness;
-
-    // The progress window, watched as the job runs: once it names a page
-    // after the first, Cancel is clicked.
-    int namedPage = 0, namedPages = 0;
-    bool pdfWhilePrinting = false;
+// What File › Print to a PDF file showed when Cancel was clicked in its
+// progress window, once that named a page after the first.
+struct CancelledPrint {
+    int namedPage = 0;
+    int namedPages = 0;
+    // The click came, and how long the job took to end after it.
+    bool clicked = false;
+    qint64 stoppedMs = -1;
     bool otherWindowsBlocked = false;
-    bool updatedDuringJob = false;
     size_t printedAtCancel = 0;
+    // While the pages were printed: whether the file chosen existed, and
+    // what the folder the pages go to held.
+    bool targetWhilePrinting = false;
+    std::vector<std::string> pagesFolderWhilePrinting;
+};
+
+// pdf: the name typed into the print dialog; pagesFolder: where the pages
+// are to be written (beside the file the name stands for); overwrite: the
+// name exists, and the dialog's question is answered Yes. duringJob runs
+// once, when the progress window first shows.
+CancelledPrint PrintAndCancel(printtest::ShownTimeHistory& shown, printtest::RecordingWitness& witness,
+                              const std::string& pdf, const std::string& pagesFolder, bool overwrite,
+                              const std::function<void()>& duringJob = {})
+{
+    CancelledPrint seen;
+    bool ranDuringJob = false;
     QElapsedTimer sinceCancel;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* progress = qobject_cast<PrintProgressDialog*>(QApplication::activeModalWidget());
         if (!progress || sinceCancel.isValid())
             return;
-        // An update that reaches the view during the job (the file tree's
-        // selection emptied) waits for the job's end.
-        if (!updatedDuringJob) {
-            updatedDuringJob = true;
-            report->OnUpdate(nullptr, nullptr);
+        if (!ranDuringJob) {
+            ranDuringJob = true;
+            if (duringJob)
+                duringJob();
         }
-        if (!NamedPage(progress->Text(), namedPage, namedPages) || namedPage < 2)
+        if (!NamedPage(progress->Text(), seen.namedPage, seen.namedPages) || seen.namedPage < 2)
             return;
-        pdfWhilePrinting = QFileInfo::exists(QString::fromStdString(pdf));
-        otherWindowsBlocked = progress->windowModality() == Qt::ApplicationModal && progress->isVisible();
-        printedAtCancel = witness.Pages(false).size();
+        seen.targetWhilePrinting = QFileInfo::exists(QString::fromStdString(pdf));
+        seen.pagesFolderWhilePrinting = printtest::FolderEntries(pagesFolder);
+        seen.otherWindowsBlocked = progress->windowModality() == Qt::ApplicationModal && progress->isVisible();
+        seen.printedAtCancel = witness.Pages(false).size();
         sinceCancel.start();
         QTest::mouseClick(progress->findChild<QPushButton*>("cancelButton"), Qt::LeftButton);
     });
     poll.start(1);
     shelltest::DriveNextDialog<QPrintDialog>(
-        [&] { EXPECT_TRUE(shelltest::ClickMenuEntry(f.Frame(), "&File", "&Print...\tCtrl+P")); },
-        [&pdf](QPrintDialog* d) { printtest::PrintToPdfFile(d, pdf); });
-    const qint64 stoppedMs = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
-    poll.stop();
+        [&] { EXPECT_TRUE(shelltest::ClickMenuEntry(shown.shell.Frame(), "&File", "&Print...\tCtrl+P")); },
+        [&](QPrintDialog* d) { printtest::PrintToPdfFile(d, pdf, overwrite); });
+    seen.clicked = sinceCancel.isValid();
+    seen.stoppedMs = seen.clicked ? sinceCancel.elapsed() : -1;
+    return seen;
+}
 
-    ASSERT_TRUE(sinceCancel.isValid()) << "the progress never named a later page";
-    EXPECT_GT(namedPages, 100);
-    EXPECT_LT(namedPage, namedPages);
-    EXPECT_TRUE(pdfWhilePrinting) << "the PDF was being written";
-    EXPECT_TRUE(otherWindowsBlocked);
+// The one temporary file of a folder's entries that stands for `name`
+// (".name.XXXXXX"), beside the other entries expected there.
+bool HoldsTemporaryFor(const std::vector<std::string>& entries, const std::string& name,
+                       const std::vector<std::string>& others)
+{
+    std::vector<std::string> rest;
+    int temporary = 0;
+    for (const std::string& entry : entries)
+        if (entry.rfind("." + name + ".", 0) == 0)
+            ++temporary;
+        else
+            rest.push_back(entry);
+    return temporary == 1 && rest == others;
+}
+
+}  // namespace
+
+TEST(ShellPrintCancel, CancelEndsTheJobAndLeavesNoPdf)
+{
+    printtest::ShownTimeHistory shown(20000, "print-cancel");
+    ASSERT_TRUE(shown.Start());
+    CDataReport* report = shown.report;
+    const std::string dir = printtest::MakeFolder("print-cancel");
+    ASSERT_FALSE(dir.empty());
+    const std::string pdf = dir + "/print-cancel.pdf";
+    printtest::RecordingWitness witness;
+
+    // An update that reaches the view during the job (the file tree's
+    // selection emptied) waits for the job's end.
+    const CancelledPrint seen =
+        PrintAndCancel(shown, witness, pdf, dir, false, [report] { report->OnUpdate(nullptr, nullptr); });
+
+    ASSERT_TRUE(seen.clicked) << "the progress never named a later page";
+    EXPECT_GT(seen.namedPages, 100);
+    EXPECT_LT(seen.namedPage, seen.namedPages);
+    // The PDF was being written: into a temporary file beside the name
+    // chosen, which itself does not exist before the job's end.
+    EXPECT_TRUE(HoldsTemporaryFor(seen.pagesFolderWhilePrinting, "print-cancel.pdf", {}))
+        << testing::PrintToString(seen.pagesFolderWhilePrinting);
+    EXPECT_FALSE(seen.targetWhilePrinting);
+    EXPECT_TRUE(seen.otherWindowsBlocked);
     // The job ended within half a second of the click, drawing at most the
     // page it was on, and far from its last page.
-    EXPECT_GE(stoppedMs, 0);
-    EXPECT_LT(stoppedMs, 500);
-    EXPECT_LE(witness.Pages(false).size(), printedAtCancel + 1);
-    EXPECT_LT(witness.Pages(false).size(), static_cast<size_t>(namedPages));
+    EXPECT_GE(seen.stoppedMs, 0);
+    EXPECT_LT(seen.stoppedMs, 500);
+    EXPECT_LE(witness.Pages(false).size(), seen.printedAtCancel + 1);
+    EXPECT_LT(witness.Pages(false).size(), static_cast<size_t>(seen.namedPages));
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pdf))) << "a PDF cut short is removed";
+    EXPECT_EQ(printtest::FolderEntries(dir), std::vector<std::string>{}) << "no temporary file is left";
     // Every page printed is a page of the time history, though the view was
     // emptied while they printed; the view is empty once the job ended.
     for (const auto& drawn : witness.drawn)
         EXPECT_EQ(drawn.texts->cells.begin()->second.front().text, "Sound Level Meter Time History")
             << "page " << drawn.page;
     EXPECT_FALSE(report->HasReport());
-    EXPECT_EQ(f.Frame().statusBar()->currentMessage(), "Printing cancelled.");
+    EXPECT_EQ(shown.shell.Frame().statusBar()->currentMessage(), "Printing cancelled.");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     // The program goes on: the report is still shown, and its preview opens
     // and closes.
-    EXPECT_EQ(f.Doc().GetReportView(), report);
-    report->OnUpdate(report, &hint);
+    EXPECT_EQ(shown.shell.Doc().GetReportView(), report);
+    shown.Show();
     ASSERT_TRUE(report->HasReport());
     int previewPages = 0;
     shelltest::DriveNextDialog<PrintPreviewDialog>(
-        [&] { EXPECT_TRUE(shelltest::ClickMenuEntry(f.Frame(), "&File", "Print Pre&view")); },
+        [&] { EXPECT_TRUE(shelltest::ClickMenuEntry(shown.shell.Frame(), "&File", "Print Pre&view")); },
         [&](PrintPreviewDialog* preview) {
             previewPages = preview->PageCount();
             preview->findChild<QToolButton*>("close")->click();
         });
-    EXPECT_EQ(previewPages, namedPages);
+    EXPECT_EQ(previewPages, seen.namedPages);
+    ::rmdir(dir.c_str());
+}
 
-    f.Frame().SwitchView(CMainFrame::kSetupView);
-    shelltest::RunDeferredDeletes();
-    CDataReport::SetTranslator(nullptr);
-    std::remove(file.c_str());
+// Cancel over a file that exists, and over a symbolic link: the file, and the
+// file the link names, stay as they were, the link stays a link, and no
+// temporary file is left beside either. A print to the end then replaces
+// the file, through the link, with the file's permissions.
+TEST(ShellPrintCancel, CancelLeavesTheFileChosenAsItWas)
+{
+    printtest::ShownTimeHistory shown(20000, "print-cancel-over");
+    ASSERT_TRUE(shown.Start());
+    const std::string old = "%PDF-1.4 the survey printed last week\n";
+    for (bool throughLink : {false, true}) {
+        SCOPED_TRACE(throughLink ? "a symbolic link" : "an existing file");
+        // The link in one folder, the file it names in another below it.
+        const std::string dir = printtest::MakeFolder("print-cancel-over");
+        ASSERT_FALSE(dir.empty());
+        const std::string pagesFolder = throughLink ? dir + "/kept" : dir;
+        if (throughLink) {
+            ASSERT_EQ(::mkdir(pagesFolder.c_str(), 0700), 0);
+        }
+        const std::string target = pagesFolder + "/survey.pdf";
+        std::ofstream(target) << old;
+        ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+        const std::string chosen = throughLink ? dir + "/latest.pdf" : target;
+        if (throughLink) {
+            ASSERT_EQ(::symlink("kept/survey.pdf", chosen.c_str()), 0);
+        }
+        printtest::RecordingWitness witness;
+
+        const CancelledPrint seen = PrintAndCancel(shown, witness, chosen, pagesFolder, true);
+
+        ASSERT_TRUE(seen.clicked) << "the progress never named a later page";
+        EXPECT_TRUE(HoldsTemporaryFor(seen.pagesFolderWhilePrinting, "survey.pdf", {"survey.pdf"}))
+            << testing::PrintToString(seen.pagesFolderWhilePrinting);
+        EXPECT_TRUE(printtest::FileText(target) == old) << "the old file stays as it was";
+        struct stat st {};
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_EQ(printtest::FolderEntries(pagesFolder), std::vector<std::string>{"survey.pdf"});
+        if (throughLink) {
+            ASSERT_EQ(::lstat(chosen.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link stays";
+            EXPECT_EQ(printtest::FolderEntries(dir), (std::vector<std::string>{"kept", "latest.pdf"}));
+        }
+        EXPECT_EQ(shown.shell.Frame().statusBar()->currentMessage(), "Printing cancelled.");
+        shown.shell.Frame().statusBar()->clearMessage();
+
+        // Printed to the end, pages 1 to 2: the file takes the new pages and
+        // keeps its permissions, the link stays, nothing else is left.
+        shelltest::DriveNextDialog<QPrintDialog>(
+            [&] { EXPECT_TRUE(shelltest::ClickMenuEntry(shown.shell.Frame(), "&File", "&Print...\tCtrl+P")); },
+            [&](QPrintDialog* d) {
+                printtest::ChoosePdfFile(d, chosen);
+                printtest::ChoosePageRange(d, 1, 2);
+                printtest::ClickPrint(d, true);
+            });
+        EXPECT_EQ(reporttest::PdfPageCount(target), 2u);
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_EQ(printtest::FolderEntries(pagesFolder), std::vector<std::string>{"survey.pdf"});
+        ASSERT_EQ(::lstat(chosen.c_str(), &st), 0);
+        EXPECT_EQ(S_ISLNK(st.st_mode), throughLink);
+        std::filesystem::remove_all(dir);
+    }
 }

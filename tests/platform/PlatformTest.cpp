@@ -1,9 +1,13 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Clock.h"
 #include "Files.h"
@@ -205,6 +209,67 @@ TEST(Files, AtomicWriteKeepsTheTargetAsItIs)
     std::remove((dir + "/fresh.txt").c_str());
     std::remove(link.c_str());
     std::remove(file.c_str());
+    EXPECT_EQ(::rmdir(dir.c_str()), 0);  // no temporary file left behind
+}
+
+// A failure keeps the system's reason, from the refusal of the target to a
+// write the disk does not take; the old file stays and no temporary file
+// is left.
+TEST(Files, AtomicWriteKeepsTheReasonOfItsFailure)
+{
+    const std::string dir = CreateTempFile("J57why");
+    ASSERT_FALSE(dir.empty());
+    std::remove(dir.c_str());
+    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+    const std::string file = dir + "/survey.pdf";
+    const std::string readOnly = dir + "/kept.pdf";
+    std::ofstream(file) << "old";
+    std::ofstream(readOnly) << "kept";
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+
+    const struct {
+        std::string path;
+        int error;
+    } refused[] = {
+        {dir + "/no-such-folder/x.pdf", ENOENT},
+        {readOnly, EACCES},
+        {dir, EISDIR},
+    };
+    for (const auto& c : refused) {
+        AtomicFileWriter writer(c.path);
+        EXPECT_FALSE(writer.IsOpen()) << c.path;
+        EXPECT_EQ(writer.Error(), c.error) << c.path;
+        EXPECT_FALSE(writer.Commit()) << c.path;
+    }
+
+    {
+        AtomicFileWriter writer(file);
+        ASSERT_TRUE(writer.IsOpen());
+        EXPECT_EQ(writer.Error(), 0);
+        // The disk takes 4 KB of a file (the signal such a write sends is
+        // ignored, as the program does not stop for it).
+        auto* const handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+        rlimit limit = previous;
+        limit.rlim_cur = 4096;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const std::string block(3000, 'x');
+        const bool first = writer.Write(block);
+        const bool second = writer.Write(block);
+        const bool third = writer.Write(block);
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, handler);
+        EXPECT_TRUE(first);
+        EXPECT_FALSE(second);
+        EXPECT_FALSE(third);
+        EXPECT_EQ(writer.Error(), EFBIG);
+        EXPECT_FALSE(writer.Commit());
+        EXPECT_EQ(writer.Error(), EFBIG) << "the first reason stays";
+    }
+    EXPECT_EQ(ReadAll(file), "old");
+    EXPECT_EQ(std::remove(file.c_str()), 0);
+    EXPECT_EQ(std::remove(readOnly.c_str()), 0);
     EXPECT_EQ(::rmdir(dir.c_str()), 0);  // no temporary file left behind
 }
 
