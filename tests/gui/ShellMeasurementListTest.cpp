@@ -319,9 +319,16 @@ TEST_F(MeasurementListTest, OpeningTheViewSaysNoFilesOnlyWhenCounted)
         const size_t boxes = f.prompter.Boxes().size();
         f.prompter.Expect(c.told, platform::IDOK);
         EXPECT_EQ(OpenView(), nullptr);
-        ASSERT_EQ(f.prompter.Boxes().size(), boxes + 1);
+        EXPECT_EQ(f.prompter.Boxes().size(), boxes + 1);
         EXPECT_EQ(f.prompter.LastText(), c.told);
-        EXPECT_EQ(f.prompter.Boxes().back().icon, c.icon);
+        if (f.prompter.Boxes().size() > boxes) {
+            EXPECT_EQ(f.prompter.Boxes().back().icon, c.icon);
+        }
+        // Each case opens the view from the Setup view.
+        if (f.Doc().GetMeasView()) {
+            shelltest::ClickToolbarButton(f.Frame(), cmd::SetupView);
+            shelltest::RunDeferredDeletes();
+        }
     }
 }
 
