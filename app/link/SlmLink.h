@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "LinkResult.h"
 
@@ -71,13 +72,21 @@ public:
     int SetWeekday(int weekday);
     int SetClockFromPC();
     bool IsRunning();
+    // "R3,1": false when there is none, and when the question failed (a
+    // refusal too): the last result tells the two apart.
     bool HasActiveMeasurement();
     bool HasStoredData();
+    // "R181": the number of stored files. 0 with a non-zero last result when
+    // the reply is no count: NOT_AVAILABLE for a refusal, CHECKSUM_FAILURE
+    // for anything but blanks and decimal digits.
     int GetStoredCount();
     long GetExpectedBytes();
     // "F<number>,6": selects stored file number (from 1) for the directory
     // walk; NOT_AVAILABLE when the instrument refuses it.
     int SelectFile(int number);
+    // SelectFile, a refusal asked once more after WaitIdle: NOT_AVAILABLE
+    // only when the instrument refused it twice (there is no such file).
+    int ConfirmFile(int number);
     int SelectFirstFile();
     int ReadFileInfo(std::string& info);
     // "A", sent once: steps to the next stored file. NOT_AVAILABLE when the
@@ -85,6 +94,9 @@ public:
     // unknown whether the instrument stepped.
     int NextFile();
     int RecallItem(int index);
+    // True once after a recall stored ("&F103") or discarded ("S1,1") the
+    // instrument's active measurement: its directory has changed.
+    bool TakeActiveMeasurementResolved() { return std::exchange(activeResolved_, false); }
     const std::string& GetSsaBandwidth();
     int SetSsaBandwidth(int value);
     int Run();
@@ -132,4 +144,5 @@ private:
     SerialPort* port_ = nullptr;
     std::unique_ptr<XmodemReceiver> receiver_;
     std::string ssaBandwidth_;
+    bool activeResolved_ = false;
 };

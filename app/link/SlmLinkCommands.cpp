@@ -271,6 +271,11 @@ bool SlmLink::HasActiveMeasurement()
     std::string reply;
     if (Query("R3,1", reply, 10, 2) != 0)
         return false;
+    // A refusal says nothing of the measurement: the question failed.
+    if (IsRefusal(reply)) {
+        lastResult_ = NOT_AVAILABLE;
+        return false;
+    }
     char state = ReplyChar(reply, 1);
     return state != 'O' && state != 'p';
 }
@@ -291,7 +296,18 @@ int SlmLink::GetStoredCount()
     WaitSeconds(0.25);
     if (result != 0)
         return 0;
-    return static_cast<int>(std::clamp(ParseLong(reply), 0L, static_cast<long>(INT32_MAX)));
+    // Only a number counts: a refusal ("Busy") or a reply with anything
+    // else in it is no word on the files, and 0 would read as none.
+    if (IsRefusal(reply)) {
+        lastResult_ = NOT_AVAILABLE;
+        return 0;
+    }
+    long count = 0;
+    if (!ParseByteCount(reply, count)) {
+        lastResult_ = CHECKSUM_FAILURE;
+        return 0;
+    }
+    return static_cast<int>(count);
 }
 
 long SlmLink::GetExpectedBytes()
@@ -311,6 +327,18 @@ int SlmLink::SelectFile(int number)
         return r;
     // Refused: the file is not there, and the selection is where it was.
     return IsRefusal(reply) ? lastResult_ = NOT_AVAILABLE : 0;
+}
+
+int SlmLink::ConfirmFile(int number)
+{
+    const int first = SelectFile(number);
+    if (first != NOT_AVAILABLE)
+        return first;
+    // A busy instrument refuses what it would take a moment later: only a
+    // refusal that stays once it is idle says the file is not there.
+    if (int idle = WaitIdle(); idle != 0)
+        return idle;
+    return SelectFile(number);
 }
 
 int SlmLink::SelectFirstFile()
@@ -359,6 +387,9 @@ int SlmLink::RecallItem(int index)
             "Press Yes to store the measurement to an J57 memory file or\n"
             "Press No to discard the measurement.",
             platform::Icon::Question, platform::Buttons::YesNo);
+        // Stored or discarded, the active measurement is no longer what the
+        // list shows, whatever the reply.
+        activeResolved_ = true;
         if (int r = Query(answer == platform::IDYES ? "&F103" : "S1,1", reply, 50, 2); r != 0)
             return r;
         if (reply.empty() && Query("&F102", reply, 50, 2) != 0)

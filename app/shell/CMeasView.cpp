@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <set>
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "CSdiDoc.h"
@@ -106,6 +109,69 @@ void CMeasView::ReplaceFirstMeasurement(MeasMgrJ46::Entry record)
     OnSelectionChanged();
 }
 
+bool CMeasView::RemoveActiveMeasurement()
+{
+    const MeasMgrJ46::Entry first = list_->RecordAt(0);
+    if (!first || !first->IsActive())
+        return false;
+    GetPage()->StoreTexts();
+    list_->RemoveRecord(0);
+    OnSelectionChanged();
+    return true;
+}
+
+void CMeasView::ClearList()
+{
+    GetPage()->StoreTexts();
+    list_->RemoveAllRecords();
+    OnSelectionChanged();
+}
+
+int CMeasView::ReadListAgain()
+{
+    CSdiDoc* doc = GetDocument();
+    if (!doc)
+        return 0;
+    GetPage()->StoreTexts();
+    std::map<int, MeasMgrJ46::Entry> before;
+    for (const MeasMgrJ46::Entry& entry : doc->GetMeasurementList())
+        if (!entry->IsActive())
+            before[entry->GetListIndex()] = entry;
+    std::set<int> selected;
+    for (int row : list_->SelectedRows())
+        if (const MeasMgrJ46::Entry record = list_->RecordAt(row); record && !record->IsActive())
+            selected.insert(record->GetListIndex());
+    ClearList();
+    // The walk waits on the instrument; this view may be gone when it
+    // returns.
+    const QPointer<CMeasView> alive(this);
+    const int listed = doc->RefreshMeasurementList();
+    if (!alive)
+        return listed;
+    for (const MeasMgrJ46::Entry& entry : doc->GetMeasurementList()) {
+        const auto old = entry->IsActive() ? before.end() : before.find(entry->GetListIndex());
+        if (old == before.end())
+            continue;
+        const MeasRec& was = *old->second;
+        entry->SetDownloadComplete(was.IsDownloadComplete());
+        entry->SetLocation(was.GetLocation());
+        entry->SetNote1(was.GetNote1());
+        entry->SetNote2(was.GetNote2());
+        entry->SetFolder(was.GetFolder());
+        entry->SetFileName(was.GetFileName());
+    }
+    {
+        // The page takes the whole selection at once, below.
+        const QSignalBlocker quiet(list_);
+        for (int row = 0; row < list_->count(); ++row)
+            if (const MeasMgrJ46::Entry record = list_->RecordAt(row);
+                record && !record->IsActive() && selected.count(record->GetListIndex()))
+                list_->item(row)->setSelected(true);
+    }
+    OnSelectionChanged();
+    return listed;
+}
+
 void CMeasView::SelectMeasurement(int index)
 {
     if (index < 0 || index >= list_->count())
@@ -159,9 +225,7 @@ void CMeasView::OnTypeChanged(int comboIndex)
         return;
     typeFilter_ = typeCombo_->itemData(comboIndex).toInt();
     if (CSdiDoc* doc = GetDocument()) {
-        GetPage()->StoreTexts();
-        list_->RemoveAllRecords();
-        OnSelectionChanged();
+        ClearList();
         // The directory walk waits on the instrument; this view may be gone
         // when it returns.
         const QPointer<CMeasView> alive(this);

@@ -37,6 +37,14 @@ public:
     // new one is put before it if it passes the filter; no stored file's row
     // is ever dropped.
     void ReplaceFirstMeasurement(MeasMgrJ46::Entry record);
+    // The instrument holds no active measurement: the active row, when row
+    // 0 is one, goes. False when there was none.
+    bool RemoveActiveMeasurement();
+    // Reads the instrument's directory again into an emptied list (its
+    // files have changed): the stored files listed before keep, by their
+    // place in the instrument's list, their download marks, texts, folder,
+    // file name and selection. The walk's result.
+    int ReadListAgain();
     void SelectMeasurement(int index);
     // The next selected record after position (start with -1); position
     // becomes its row. Null when there is none.
@@ -61,6 +69,8 @@ private:
     bool PassesFilter(const MeasRec& record) const;
     void OnTypeChanged(int comboIndex);
     void OnSelectionChanged();
+    // No row: the page keeps its texts and shows nothing.
+    void ClearList();
 
     QComboBox* typeCombo_;
     MeasListCtrl* list_;

@@ -272,7 +272,18 @@ void CSdiDoc::OnDownloadView()
         ShowLinkFailure(counted);
         return;
     }
-    if (count > 0 || link_->HasActiveMeasurement()) {
+    // Nothing to list is known only when the instrument also said that it
+    // has no active measurement.
+    bool active = false;
+    if (count == 0) {
+        active = link_->HasActiveMeasurement();
+        if (const int asked = link_->GetLastResult(); asked != 0) {
+            wait.Restore();
+            ShowLinkFailure(asked);
+            return;
+        }
+    }
+    if (count > 0 || active) {
         if (frame_)
             frame_->SwitchView(CMainFrame::kDownloadView);
         PumpWaitingMessages();

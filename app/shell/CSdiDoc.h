@@ -123,9 +123,13 @@ public:
     // has; otherwise the result of an exchange that failed.
     int RefreshMeasurementList();
     // After a walk that gave result: tells the user, once, when the list
-    // lacks stored files it could not read. Nothing when the walk ended
-    // because its view closed or the connection did.
+    // lacks stored files it could not read, and when the instrument could
+    // not say whether it has an active measurement (the row last read then
+    // stays). Nothing when the walk ended because its view closed or the
+    // connection did.
     void ReportMeasurementList(int result);
+    // The active row as the instrument has it now: replaced, or removed when
+    // it has none; kept, and the failure told, when it cannot say.
     void AddActiveMeasurement();
     void FillActiveMeasurement(MeasRec& entry);
     static bool ConvertInstrumentTime(const std::string& in, std::string& out);
@@ -238,7 +242,11 @@ public:
 
 private:
     bool DispatchCommand(int id);
-    std::shared_ptr<MeasRec> MakeActiveEntry();
+    std::shared_ptr<MeasRec> MakeActiveEntry(int& failed);
+    // The active measurement's entry in the measurement list, or null; and
+    // the list with active as its active entry (none when null).
+    MeasMgrJ46::Entry ListedActiveEntry() const;
+    void SetListedActiveEntry(MeasMgrJ46::Entry active);
     // Stored-file entries of the measurement list.
     int CountListedStoredFiles() const;
     // A command the instrument did not carry out: a short message with the
@@ -254,6 +262,9 @@ private:
     // ReportMeasurementList: 0 once there is nothing to tell.
     static constexpr int kStoredCountUnknown = -1;
     int walkStoredCount_ = 0;
+    // The failure of the walk's question for the active measurement, for
+    // ReportMeasurementList: 0 when it was answered.
+    int walkActiveFailure_ = 0;
     DownloadMonitor* monitor_ = nullptr;
     SetupMgrJ46 setups_;
     CSdiView* sdiView_ = nullptr;

@@ -27,6 +27,8 @@
 
 namespace {
 
+const char* const kActiveGoneText = "The J57 no longer holds an active measurement; it was not downloaded.";
+
 const char* const kSsaBandwidthText =
     "Firmware versions less than 3.100 require a 1/3 bandwidth for downloading SSA data.\n"
     "The SSA bandwidth will be changed to 1/3 octave on the J57 to download this SSA measurement.\n"
@@ -192,6 +194,32 @@ void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& ba
                 continue;
         }
 
+        // The active measurement is fetched as it stands: whatever the
+        // instrument holds now is what comes. Gone (stored, discarded), it
+        // would be the file last recalled, saved under the active row.
+        if (entry->IsActive()) {
+            const bool stillActive = link_->HasActiveMeasurement();
+            const int asked = link_->GetLastResult();
+            if (asked != 0 && IsPortLost())
+                break;
+            if (!view || !link_)
+                break;
+            // Not known is not gone: the row stays, and nothing is fetched.
+            if (asked != 0) {
+                wait.Restore();
+                ShowLinkFailure(asked);
+                continue;
+            }
+            if (!stillActive) {
+                // The rows after it move up by one.
+                if (view->RemoveActiveMeasurement())
+                    --position;
+                SetListedActiveEntry(nullptr);
+                wait.Restore();
+                platform::AppPrompter().Message(kActiveGoneText, platform::Icon::Warning);
+                continue;
+            }
+        }
         if (entry->GetEntryKind() == MeasRec::kOtherFile) {
             const int recalled = link_->RecallItem(entry->GetListIndex());
             if (recalled != 0 && IsPortLost())
@@ -304,6 +332,13 @@ void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& ba
     RemoveFile(run.received);
     for (const std::string& second : run.seconds)
         RemoveFile(second);
+    // A recall stored or discarded the active measurement: the list read
+    // before shows an active row that is gone and lacks the file stored.
+    if (link_ && link_->TakeActiveMeasurementResolved() && view && !IsPortLost()) {
+        const int listed = view->ReadListAgain();
+        wait.Restore();
+        ReportMeasurementList(listed);
+    }
     if (view)
         view->RefreshPage();
 }

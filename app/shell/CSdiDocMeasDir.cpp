@@ -40,6 +40,29 @@ std::string Converted(const std::string& text)
     return out;
 }
 
+// The description's four date-time columns: time 1, time 2, start, end.
+constexpr struct {
+    size_t from, to;
+} kTimeColumns[] = {{47, 64}, {67, 84}, {87, 104}, {107, 124}};
+
+// A byte the line added or lost moves every column after it, and the check
+// character skips bytes outside 0x20..0x7F: such a description passes the
+// check. The times show it: where a column is long enough to be converted,
+// its time of day has its separators (a colon, or '?' for a time the
+// instrument does not know) at characters 12 and 15.
+bool FitsColumns(const std::string& info)
+{
+    for (const auto& column : kTimeColumns) {
+        const std::string text = Field(info, column.from, column.to);
+        if (text.size() < 18)
+            continue;
+        for (size_t at : {12u, 15u})
+            if (text[at] != ':' && text[at] != '?')
+                return false;
+    }
+    return true;
+}
+
 uint32_t SizeField(const std::string& text)
 {
     uint32_t size = 0;
@@ -109,11 +132,20 @@ void CSdiDoc::FillActiveMeasurement(MeasRec& entry)
 }
 
 // The instrument's active measurement as a new entry; null when there is
-// none or it is an audiometer measurement, which is never listed.
-std::shared_ptr<MeasRec> CSdiDoc::MakeActiveEntry()
+// none or it is an audiometer measurement, which is never listed. failed is
+// the result of a question that got no valid answer (then null too): that
+// is no word that there is none.
+std::shared_ptr<MeasRec> CSdiDoc::MakeActiveEntry(int& failed)
 {
-    if (!link_ || !link_->HasActiveMeasurement())
+    failed = 0;
+    if (!link_) {
+        failed = SlmLink::NOT_CONNECTED;
         return nullptr;
+    }
+    if (!link_->HasActiveMeasurement()) {
+        failed = link_->GetLastResult();
+        return nullptr;
+    }
     auto entry = std::make_shared<MeasRec>();
     entry->SetEntryKind(MeasRec::kActive);
     entry->SetListIndex(-1);
@@ -121,6 +153,25 @@ std::shared_ptr<MeasRec> CSdiDoc::MakeActiveEntry()
     if (entry->GetMeasType() == SetupType::kAud)
         return nullptr;
     return entry;
+}
+
+MeasMgrJ46::Entry CSdiDoc::ListedActiveEntry() const
+{
+    for (const MeasMgrJ46::Entry& entry : measurements_)
+        if (entry->IsActive())
+            return entry;
+    return nullptr;
+}
+
+void CSdiDoc::SetListedActiveEntry(MeasMgrJ46::Entry active)
+{
+    MeasMgrJ46 list(true);
+    if (active)
+        list.AddTail(std::move(active));
+    for (const MeasMgrJ46::Entry& entry : measurements_)
+        if (!entry->IsActive())
+            list.AddTail(entry);
+    measurements_ = std::move(list);
 }
 
 int CSdiDoc::RefreshMeasurementList()
@@ -134,21 +185,29 @@ int CSdiDoc::RefreshMeasurementList()
     // A walk nobody waits for any more has nothing to tell.
     auto endWalk = [this] {
         walkStoredCount_ = 0;
+        walkActiveFailure_ = 0;
         return static_cast<int>(SlmLink::NOT_CONNECTED);
     };
+    // When the instrument cannot say whether it still has its active
+    // measurement, the row last read stays: a failed question hides nothing.
+    MeasMgrJ46::Entry active = ListedActiveEntry();
     measurements_.RemoveAll();
     walkStoredCount_ = 0;
+    walkActiveFailure_ = 0;
     if (!link_)
         return endWalk();
-    if (auto active = MakeActiveEntry()) {
-        if (ended())
-            return endWalk();
+    int asked = 0;
+    if (auto current = MakeActiveEntry(asked); asked == 0)
+        active = std::move(current);
+    else
+        walkActiveFailure_ = asked;
+    if (ended())
+        return endWalk();
+    if (active) {
         if (view)
             view->AddMeasurement(active, -1);
         measurements_.AddTail(active);
     }
-    if (ended())
-        return endWalk();
     const int count = link_->GetStoredCount();
     if (ended())
         return endWalk();
@@ -166,27 +225,34 @@ int CSdiDoc::RefreshMeasurementList()
         return endWalk();
     if (result != 0)
         return result;
+    // Once a file is missing the list stays short, however well the steps
+    // after it go: the first failure is the walk's result.
+    auto fail = [&result](int failure) {
+        if (result == 0)
+            result = failure;
+    };
     for (int index = 0; index < count; ++index) {
         if (index > 0) {
             const int step = link_->NextFile();
             if (ended())
                 return endWalk();
-            // The count is the instrument's word, not a promise: a step it
-            // refuses means there are no more files, and reading on would
-            // list the last one again.
-            if (step == SlmLink::NOT_AVAILABLE) {
-                walkStoredCount_ = index;
-                break;
-            }
-            // No valid answer: the instrument may or may not have stepped.
-            // The file is selected by its number instead, and the next step
-            // goes on from there.
+            // Refused or not answered, the step is made sure of by selecting
+            // the file by its number. The count is the instrument's word, not
+            // a promise: that selection refused twice means there are no more
+            // files. A refused step alone may be a busy instrument, and a
+            // lost answer may hide a step the instrument took.
             if (step != 0) {
-                result = link_->SelectFile(index + 1);
+                const int selected = link_->ConfirmFile(index + 1);
                 if (ended())
                     return endWalk();
-                if (result != 0)
+                if (selected == SlmLink::NOT_AVAILABLE) {
+                    walkStoredCount_ = index;
                     break;
+                }
+                if (selected != 0) {
+                    fail(selected);
+                    break;
+                }
             }
         }
         std::string info;
@@ -194,12 +260,14 @@ int CSdiDoc::RefreshMeasurementList()
         if (ended())
             return endWalk();
         // A refusal (BEL and the instrument's message) arrives as a reply;
-        // it describes no file.
+        // it describes no file. Nor does a reply whose columns have moved.
         if (read == 0 && !info.empty() && info[0] == '\x07')
             read = SlmLink::NOT_AVAILABLE;
+        if (read == 0 && !FitsColumns(info))
+            read = SlmLink::CHECKSUM_FAILURE;
         // The file is left out; the ones after it keep their own indexes.
         if (read != 0) {
-            result = read;
+            fail(read);
             continue;
         }
         auto entry = std::make_shared<MeasRec>();
@@ -210,10 +278,10 @@ int CSdiDoc::RefreshMeasurementList()
         entry->SetName(Field(info, 0, 7));
         entry->SetTypeText(Field(info, 10, 12));
         entry->SetTitle(Field(info, 15, 44));
-        entry->SetTime1(Converted(Field(info, 47, 64)));
-        entry->SetTime2(Converted(Field(info, 67, 84)));
-        entry->SetStartTime(Converted(Field(info, 87, 104)));
-        entry->SetEndTime(Converted(Field(info, 107, 124)));
+        entry->SetTime1(Converted(Field(info, kTimeColumns[0].from, kTimeColumns[0].to)));
+        entry->SetTime2(Converted(Field(info, kTimeColumns[1].from, kTimeColumns[1].to)));
+        entry->SetStartTime(Converted(Field(info, kTimeColumns[2].from, kTimeColumns[2].to)));
+        entry->SetEndTime(Converted(Field(info, kTimeColumns[3].from, kTimeColumns[3].to)));
         entry->SetSize(SizeField(Field(info, 127, 134)));
         entry->MakeDefaultFileName(StartFolder());
         entry->SetMeasTypeFromText(entry->GetTypeText());
@@ -238,7 +306,16 @@ void CSdiDoc::ReportMeasurementList(int result)
 {
     // Told once: a later call has nothing left to tell.
     const int stored = std::exchange(walkStoredCount_, 0);
-    if (result == 0 || stored == 0 || IsPortLost())
+    const int activeFailure = std::exchange(walkActiveFailure_, 0);
+    if (IsPortLost())
+        return;
+    if (activeFailure != 0) {
+        ShowLinkFailure(activeFailure);
+        // The count failed too: one box tells that the line failed.
+        if (stored == kStoredCountUnknown)
+            return;
+    }
+    if (result == 0 || stored == 0)
         return;
     if (stored == kStoredCountUnknown) {
         ShowLinkFailure(result);
@@ -253,9 +330,20 @@ void CSdiDoc::AddActiveMeasurement()
 {
     CMainFrame::BusyCommand busy(frame_);
     const QPointer<CMeasView> view = GetMeasView();
-    if (!view)
+    if (!view || !link_)
         return;
-    auto active = MakeActiveEntry();
-    if (active && view)
+    int failed = 0;
+    auto active = MakeActiveEntry(failed);
+    if (!view || IsPortLost())
+        return;
+    // Not known is not gone: the row stays as it was.
+    if (failed != 0) {
+        ShowLinkFailure(failed);
+        return;
+    }
+    SetListedActiveEntry(active);
+    if (active)
         view->ReplaceFirstMeasurement(active);
+    else
+        view->RemoveActiveMeasurement();
 }

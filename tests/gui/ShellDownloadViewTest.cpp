@@ -273,6 +273,27 @@ TEST_F(DownloadViewTest, TheActiveMeasurementReplacesOnlyTheActiveRow)
     f.Doc().AddActiveMeasurement();
     EXPECT_EQ(Rows(list), (std::vector<std::string>{"NEXT", "1. RUN1", "2. RUN2", "3. RUN3"}));
 
+    // A question that got no answer is no word that it is gone: the row
+    // stays, and the failure is told.
+    sim.SilenceReplyTo("R3,1");
+    f.prompter.Expect("No response from instrument", platform::IDOK);
+    f.Doc().AddActiveMeasurement();
+    EXPECT_EQ(Rows(list), (std::vector<std::string>{"NEXT", "1. RUN1", "2. RUN2", "3. RUN3"}));
+
+    // The instrument has none any more: the active row goes.
+    {
+        std::lock_guard lock(sim.Mutex());
+        j57.active = false;
+    }
+    f.Doc().AddActiveMeasurement();
+    EXPECT_EQ(Rows(list), (std::vector<std::string>{"1. RUN1", "2. RUN2", "3. RUN3"}));
+    {
+        std::lock_guard lock(sim.Mutex());
+        j57.active = true;
+    }
+    f.Doc().AddActiveMeasurement();
+    EXPECT_EQ(Rows(list), (std::vector<std::string>{"NEXT", "1. RUN1", "2. RUN2", "3. RUN3"}));
+
     // One that the filter hides only takes the old active row away.
     view->GetTypeCombo()->setCurrentIndex(view->GetTypeCombo()->findText("SSA"));
     j57.application = "RTA";

@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -27,6 +31,8 @@
 #include "PropSheetDownload.h"
 #include "ShellSetupSimSupport.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -37,6 +43,27 @@ std::string ShortListText(int listed, int stored)
            std::to_string(stored) +
            " stored measurement files could be read. Open the Setup view and then the Download view again to read "
            "the list again.";
+}
+
+Texts Rows(const CMeasView* view)
+{
+    Texts rows;
+    for (int i = 0; i < view->GetList()->count(); ++i)
+        rows.push_back(view->GetList()->item(i)->text().toStdString());
+    return rows;
+}
+
+// "Show Files of Type:": opens the box and clicks the entry.
+void ChooseType(CMeasView* view, const QString& text)
+{
+    QComboBox* combo = view->GetTypeCombo();
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    combo->showPopup();
+    QAbstractItemView* popup = combo->view();
+    const QRect row = popup->visualRect(popup->model()->index(index, 0));
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, row.center());
+    ASSERT_EQ(combo->currentIndex(), index) << text.toStdString();
 }
 
 class MeasurementListTest : public ::testing::Test, public shelltest::SimShell {
@@ -61,18 +88,6 @@ protected:
         shelltest::ClickToolbarButton(f.Frame(), cmd::DownloadView);
         return f.Doc().GetMeasView();
     }
-    // "Show Files of Type:": opens the box and clicks the entry.
-    static void ChooseType(CMeasView* view, const QString& text)
-    {
-        QComboBox* combo = view->GetTypeCombo();
-        const int index = combo->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        combo->showPopup();
-        QAbstractItemView* popup = combo->view();
-        const QRect row = popup->visualRect(popup->model()->index(index, 0));
-        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, row.center());
-        ASSERT_EQ(combo->currentIndex(), index) << text.toStdString();
-    }
     // Clicks the first row, then control-clicks the others.
     static void ClickRows(CMeasView* view, const std::vector<int>& rows)
     {
@@ -94,13 +109,6 @@ protected:
             j57.selected = n;
             return "";
         };
-    }
-    static Texts Rows(const CMeasView* view)
-    {
-        Texts rows;
-        for (int i = 0; i < view->GetList()->count(); ++i)
-            rows.push_back(view->GetList()->item(i)->text().toStdString());
-        return rows;
     }
     // The commands of the walk: from the stored-file count on.
     Texts WalkCommands() const
@@ -124,33 +132,36 @@ TEST_F(MeasurementListTest, EveryStoredFileIsListedOrTheUserIsTold)
         const char* what;
         std::function<void(sim::J57Sim&, sim::J57Instrument&)> fault;
         Texts rows;
-        Texts walk;        // after "R181"
-        std::string told;  // the box, or "" for none
+        std::optional<Texts> walk;  // after "R181"; unchecked where timing decides a retry
+        std::string told;           // the box, or "" for none
     } cases[] = {
         {"no fault", [](sim::J57Sim&, sim::J57Instrument&) {}, kAll,
-         {"F1,6", "&F101", "A", "&F101", "A", "&F101", "A", "&F101"}, ""},
+         Texts{"F1,6", "&F101", "A", "&F101", "A", "&F101", "A", "&F101"}, ""},
         {"first step's answer lost", [](sim::J57Sim& s, sim::J57Instrument&) { s.SilenceReplyTo("A", 1); }, kAll,
-         {"F1,6", "&F101", "A", "F2,6", "&F101", "A", "&F101", "A", "&F101"}, ""},
+         Texts{"F1,6", "&F101", "A", "F2,6", "&F101", "A", "&F101", "A", "&F101"}, ""},
         {"second step's answer lost", [](sim::J57Sim& s, sim::J57Instrument&) { s.SilenceReplyTo("A", 2); }, kAll,
-         {"F1,6", "&F101", "A", "&F101", "A", "F3,6", "&F101", "A", "&F101"}, ""},
+         Texts{"F1,6", "&F101", "A", "&F101", "A", "F3,6", "&F101", "A", "&F101"}, ""},
         {"last step's answer lost", [](sim::J57Sim& s, sim::J57Instrument&) { s.SilenceReplyTo("A", 3); }, kAll,
-         {"F1,6", "&F101", "A", "&F101", "A", "&F101", "A", "F4,6", "&F101"}, ""},
+         Texts{"F1,6", "&F101", "A", "&F101", "A", "&F101", "A", "F4,6", "&F101"}, ""},
         {"second step's answer garbled", [](sim::J57Sim& s, sim::J57Instrument&) { s.CorruptReplyTo("A", 2); }, kAll,
-         {"F1,6", "&F101", "A", "&F101", "A", "F3,6", "&F101", "A", "&F101"}, ""},
+         Texts{"F1,6", "&F101", "A", "&F101", "A", "F3,6", "&F101", "A", "&F101"}, ""},
         {"a step and its selection lost",
          [](sim::J57Sim& s, sim::J57Instrument&) {
              s.SilenceReplyTo("A", 2);
              s.SilenceReplyTo("F3,6");
          },
-         {"1. RUN1", "2. SSA1"}, {"F1,6", "&F101", "A", "&F101", "A", "F3,6"}, ShortListText(2, 4)},
+         {"1. RUN1", "2. SSA1"}, Texts{"F1,6", "&F101", "A", "&F101", "A", "F3,6"}, ShortListText(2, 4)},
+        // Refused again once the instrument is idle, the selection proves
+        // there is no such file: the count was too high, and that is no
+        // failure to tell of.
         {"a step lost, its selection refused",
          [](sim::J57Sim& s, sim::J57Instrument&) {
              s.SilenceReplyTo("A", 1);
              s.On("F2,6", [](const std::string&) { return std::optional<std::string>("\x07No such file"); });
          },
-         {"1. RUN1"}, {"F1,6", "&F101", "A", "F2,6"}, ShortListText(1, 4)},
+         {"1. RUN1"}, Texts{"F1,6", "&F101", "A", "F2,6", "R3,1", "F2,6"}, ""},
         {"first selection lost", [](sim::J57Sim& s, sim::J57Instrument&) { s.SilenceReplyTo("F1,6"); }, {},
-         {"F1,6"}, ShortListText(0, 4)},
+         Texts{"F1,6"}, ShortListText(0, 4)},
         {"first selection garbled six times",
          [](sim::J57Sim& s, sim::J57Instrument&) {
              for (int n = 1; n <= 6; ++n)
@@ -158,9 +169,20 @@ TEST_F(MeasurementListTest, EveryStoredFileIsListedOrTheUserIsTold)
          },
          {}, Texts(6, "F1,6"), ShortListText(0, 4)},
         {"count one above the files", [](sim::J57Sim& s, sim::J57Instrument& j) { std::lock_guard lock(s.Mutex()); j.countExtra = 1; }, kAll,
-         {"F1,6", "&F101", "A", "&F101", "A", "&F101", "A", "&F101", "A"}, ""},
+         Texts{"F1,6", "&F101", "A", "&F101", "A", "&F101", "A", "&F101", "A", "F5,6", "R3,1", "F5,6"}, ""},
         {"count 1000 above the files", [](sim::J57Sim& s, sim::J57Instrument& j) { std::lock_guard lock(s.Mutex()); j.countExtra = 1000; }, kAll,
-         {"F1,6", "&F101", "A", "&F101", "A", "&F101", "A", "&F101", "A"}, ""},
+         Texts{"F1,6", "&F101", "A", "&F101", "A", "&F101", "A", "&F101", "A", "F5,6", "R3,1", "F5,6"}, ""},
+        // The step past the last file is lost: its selection, refused
+        // twice, ends the list as the refused step would have.
+        {"count one above the files, the last step lost",
+         [](sim::J57Sim& s, sim::J57Instrument& j) {
+             {
+                 std::lock_guard lock(s.Mutex());
+                 j.countExtra = 1;
+             }
+             s.SilenceReplyTo("A", 4);
+         },
+         kAll, Texts{"F1,6", "&F101", "A", "&F101", "A", "&F101", "A", "&F101", "A", "F5,6", "R3,1", "F5,6"}, ""},
         // A description that could not be read is a file missing, the
         // refused step after it notwithstanding: of the four files there.
         {"a description lost, count above",
@@ -171,8 +193,55 @@ TEST_F(MeasurementListTest, EveryStoredFileIsListedOrTheUserIsTold)
              }
              s.SilenceReplyTo("&F101", 2);
          },
-         {"1. RUN1", "3. RTA1", "4. RUN2"}, {"F1,6", "&F101", "A", "&F101", "A", "&F101", "A", "&F101", "A"},
+         {"1. RUN1", "3. RTA1", "4. RUN2"},
+         Texts{"F1,6", "&F101", "A", "&F101", "A", "&F101", "A", "&F101", "A", "F5,6", "R3,1", "F5,6"},
          ShortListText(3, 4)},
+        // A gap stays told, however well a later step is recovered.
+        {"a description lost, a later step lost",
+         [](sim::J57Sim& s, sim::J57Instrument&) {
+             s.SilenceReplyTo("&F101", 2);
+             s.SilenceReplyTo("A", 3);
+         },
+         {"1. RUN1", "3. RTA1", "4. RUN2"}, Texts{"F1,6", "&F101", "A", "&F101", "A", "&F101", "A", "F4,6", "&F101"},
+         ShortListText(3, 4)},
+        // The description comes after its time-out and is taken for the
+        // answer to the next step, which fails its check.
+        {"a description late, landing on the next step",
+         [](sim::J57Sim& s, sim::J57Instrument&) { s.DelayReplyTo("&F101", 2, 1500); },
+         {"1. RUN1", "3. RTA1", "4. RUN2"}, std::nullopt, ShortListText(3, 4)},
+        // "Busy", or a BEL of line noise before the answer, reads as a
+        // refused step: the file is selected by its number, once more when
+        // the instrument is idle, and the walk goes on.
+        {"the second step refused busy", [](sim::J57Sim& s, sim::J57Instrument&) { s.RefuseCommand("A", 2, "Busy"); },
+         kAll, Texts{"F1,6", "&F101", "A", "&F101", "A", "F3,6", "&F101", "A", "&F101"}, ""},
+        {"the second step and its selection refused busy",
+         [](sim::J57Sim& s, sim::J57Instrument&) {
+             s.RefuseCommand("A", 2, "Busy");
+             s.RefuseCommand("F3,6", 1, "Busy");
+         },
+         kAll, Texts{"F1,6", "&F101", "A", "&F101", "A", "F3,6", "R3,1", "F3,6", "&F101", "A", "&F101"}, ""},
+        {"a BEL before the second step's answer",
+         [](sim::J57Sim& s, sim::J57Instrument&) { s.NoiseBeforeReplyTo("A", 2, "\x07"); }, kAll,
+         Texts{"F1,6", "&F101", "A", "&F101", "A", "F3,6", "&F101", "A", "&F101"}, ""},
+        {"a step refused busy, its selection lost",
+         [](sim::J57Sim& s, sim::J57Instrument&) {
+             s.RefuseCommand("A", 2, "Busy");
+             s.SilenceReplyTo("F3,6");
+         },
+         {"1. RUN1", "2. SSA1"}, Texts{"F1,6", "&F101", "A", "&F101", "A", "F3,6"}, ShortListText(2, 4)},
+        // A byte the check skips, before a description, moves its columns:
+        // the description is no file's, and the file is a gap.
+        {"0xFF before a description", [](sim::J57Sim& s, sim::J57Instrument&) { s.NoiseBeforeReplyTo("&F101", 1, "\xff"); },
+         {"2. SSA1", "3. RTA1", "4. RUN2"}, Texts{"F1,6", "&F101", "A", "&F101", "A", "&F101", "A", "&F101"},
+         ShortListText(3, 4)},
+        {"0x01 before a description", [](sim::J57Sim& s, sim::J57Instrument&) { s.NoiseBeforeReplyTo("&F101", 4, "\x01"); },
+         {"1. RUN1", "2. SSA1", "3. RTA1"}, Texts{"F1,6", "&F101", "A", "&F101", "A", "&F101", "A", "&F101"},
+         ShortListText(3, 4)},
+        // A count that is no number lists no stored file, and says why.
+        {"count refused", [](sim::J57Sim& s, sim::J57Instrument&) { s.RefuseCommand("R181", 1, "Busy"); }, {}, Texts{},
+         "Function not available"},
+        {"count after line noise", [](sim::J57Sim& s, sim::J57Instrument&) { s.NoiseBeforeReplyTo("R181", 1, "\xb5"); },
+         {}, Texts{}, "Checksum failure"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -192,10 +261,73 @@ TEST_F(MeasurementListTest, EveryStoredFileIsListedOrTheUserIsTold)
             f.prompter.Expect(c.told, platform::IDOK);
         ChooseType(view, "ALL <binary>");
         EXPECT_EQ(Rows(view), c.rows);
-        EXPECT_EQ(WalkCommands(), c.walk);
+        if (c.walk) {
+            EXPECT_EQ(WalkCommands(), *c.walk);
+        }
         EXPECT_EQ(f.prompter.Boxes().size(), boxes + (c.told.empty() ? 0 : 1));
         if (!c.told.empty() && f.prompter.Boxes().size() > boxes) {
             EXPECT_EQ(f.prompter.Boxes().back().icon, platform::Icon::Warning);
+        }
+    }
+}
+
+// Opening the view asks for the count first. Only a number counts: a
+// refusal or a reply with anything else in it is told as the failure it
+// is, and "no files" is said only after a counted 0 and an answer that
+// there is no active measurement either. The view does not open.
+TEST_F(MeasurementListTest, OpeningTheViewSaysNoFilesOnlyWhenCounted)
+{
+    using Fault = std::function<void(sim::J57Sim&, sim::J57Instrument&)>;
+    const Fault noFiles = [](sim::J57Sim& s, sim::J57Instrument& j) {
+        std::lock_guard lock(s.Mutex());
+        j.files.clear();
+    };
+    const struct {
+        const char* what;
+        Fault fault;
+        std::string told;
+        platform::Icon icon;
+    } cases[] = {
+        {"count refused", [](sim::J57Sim& s, sim::J57Instrument&) { s.RefuseCommand("R181", 1, "Busy"); },
+         "Function not available", platform::Icon::Warning},
+        {"count after line noise", [](sim::J57Sim& s, sim::J57Instrument&) { s.NoiseBeforeReplyTo("R181", 1, "\xff"); },
+         "Checksum failure", platform::Icon::Warning},
+        {"count with more than digits",
+         [](sim::J57Sim& s, sim::J57Instrument&) { s.Reply("R181", "4 files"); }, "Checksum failure",
+         platform::Icon::Warning},
+        {"no files and no active measurement", noFiles, "The J57 does not contain any\nmeasurement files.",
+         platform::Icon::Information},
+        {"no files, the active state's answer lost",
+         [noFiles](sim::J57Sim& s, sim::J57Instrument& j) {
+             noFiles(s, j);
+             s.SilenceReplyTo("R3,1");
+         },
+         "No response from instrument", platform::Icon::Warning},
+    };
+    const auto files = j57.files;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::lock_guard lock(sim.Mutex());
+            j57.files = files;
+        }
+        sim.On("R181", [this](const std::string&) -> std::optional<std::string> {
+            std::lock_guard lock(sim.Mutex());
+            return std::to_string(j57.files.size());
+        });
+        c.fault(sim, j57);
+        const size_t boxes = f.prompter.Boxes().size();
+        f.prompter.Expect(c.told, platform::IDOK);
+        EXPECT_EQ(OpenView(), nullptr);
+        EXPECT_EQ(f.prompter.Boxes().size(), boxes + 1);
+        EXPECT_EQ(f.prompter.LastText(), c.told);
+        if (f.prompter.Boxes().size() > boxes) {
+            EXPECT_EQ(f.prompter.Boxes().back().icon, c.icon);
+        }
+        // Each case opens the view from the Setup view.
+        if (f.Doc().GetMeasView()) {
+            shelltest::ClickToolbarButton(f.Frame(), cmd::SetupView);
+            shelltest::RunDeferredDeletes();
         }
     }
 }
@@ -313,6 +445,132 @@ TEST_F(MeasurementListTest, ThePageEmptiesWhenItsRowIsReplacedAway)
     EXPECT_EQ(page->findChild<QLabel*>("firstLine")->text().toStdString(), "");
     EXPECT_FALSE(page->findChild<QPushButton*>("downloadButton")->isEnabled());
     EXPECT_FALSE(page->findChild<QPushButton*>("browseButton")->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The active measurement's row against the J57 that holds it: the row is
+// what the instrument has now, or nothing, and a question that fails hides
+// nothing.
+class ActiveRowTest : public ::testing::Test, public shelltest::SenderHolder, public shelltest::SimShell {
+protected:
+    ActiveRowTest()
+    {
+        j57.files = {{shelltest::StoredFileInfo("RUN1", "LOG"), "run 1 data"},
+                     {shelltest::StoredFileInfo("RUN2", "RTA"), "run 2 data"}};
+        j57.active = true;
+        j57.application = "LOG";
+        j57.activeSetup = "LOGSET";
+        j57.storedActiveInfo = shelltest::StoredFileInfo("MEAS3", "LOG");
+        // The download sends the file the recall made current, or the active
+        // measurement when none was recalled.
+        sim.On("X160", [this](const std::string&) {
+            {
+                std::lock_guard lock(sim.Mutex());
+                sender.payload = j57.selected > 0 ? j57.files[static_cast<size_t>(j57.selected - 1)].payload
+                                                  : std::string("active data");
+            }
+            sim.AfterReply([this] { sender.Run(sim); });
+            return std::optional<std::string>("");
+        });
+        folder = fs::temp_directory_path() / ("j57active-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    ~ActiveRowTest() override { fs::remove_all(folder); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(f.Start());
+        f.profile.WriteProfileInt("Download", "Type", CMeasView::kAllBinary);
+        ASSERT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
+        shelltest::ClickToolbarButton(f.Frame(), cmd::DownloadView);
+        view = f.Doc().GetMeasView();
+        ASSERT_NE(view, nullptr);
+        page = view->GetPage();
+        ASSERT_EQ(Rows(view), (Texts{"LOGSET", "1. RUN1", "2. RUN2"}));
+    }
+
+    // Clicks the row, names its file through Browse, types a Location and
+    // presses Download.
+    void Download(int row, const std::string& name)
+    {
+        MeasListCtrl* list = view->GetList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        f.prompter.ExpectFile((folder / name).string());
+        page->findChild<QPushButton*>("browseButton")->click();
+        page->findChild<QLineEdit*>("location")->setText("Main Street");
+        QTest::mouseClick(page->findChild<QPushButton*>("downloadButton"), Qt::LeftButton);
+    }
+    size_t FilesWritten() const
+    {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+
+    fs::path folder;
+    CMeasView* view = nullptr;
+    PropPageDownload* page = nullptr;
+};
+
+// A recall asks to store the active measurement first; stored, it is a new
+// file and no longer active: the list is read again. The file fetched keeps
+// its mark, its texts and its selection.
+TEST_F(ActiveRowTest, AnActiveMeasurementStoredDuringADownloadIsListedAsItsFile)
+{
+    f.prompter.Expect("Active measurement found on the J57.", platform::IDYES);
+    Download(2, "run2.slmdl");
+    EXPECT_TRUE(Sent("&F103"));
+    EXPECT_EQ(Rows(view), (Texts{"1. RUN1", "2. RUN2", "3. MEAS3"}));
+    const MeasMgrJ46::Entry fetched = view->GetList()->RecordAt(1);
+    ASSERT_NE(fetched, nullptr);
+    EXPECT_TRUE(fetched->IsDownloadComplete());
+    EXPECT_EQ(fetched->GetLocation(), "Main Street");
+    EXPECT_EQ(fetched->GetFileName(), "run2.slmdl");
+    EXPECT_EQ(view->GetList()->SelectedRows(), std::vector<int>{1});
+    EXPECT_EQ(page->findChild<QLabel*>("status")->text().toStdString(), "Download Complete");
+    for (const MeasMgrJ46::Entry& entry : f.Doc().GetMeasurementList())
+        EXPECT_FALSE(entry->IsActive());
+    EXPECT_TRUE(fs::exists(folder / "run2.slmdl"));
+}
+
+// Before the active row is fetched the instrument is asked whether it still
+// has an active measurement: without one, whatever it holds would be saved
+// as the active measurement's file.
+TEST_F(ActiveRowTest, AnActiveRowTheInstrumentNoLongerHasIsNotFetched)
+{
+    {
+        std::lock_guard lock(sim.Mutex());
+        j57.active = false;  // stored at the instrument's keys
+    }
+    sim.ClearTranscript();
+    f.prompter.Expect("The J57 no longer holds an active measurement; it was not downloaded.", platform::IDOK);
+    Download(0, "active.slmdl");
+    EXPECT_FALSE(Sent("X160"));
+    EXPECT_EQ(FilesWritten(), 0u);
+    EXPECT_EQ(Rows(view), (Texts{"1. RUN1", "2. RUN2"}));
+}
+
+// A question that gets no answer is no word that the active measurement is
+// gone: told, the row stays and nothing is fetched; in the walk likewise.
+TEST_F(ActiveRowTest, ALostAnswerKeepsTheActiveRow)
+{
+    sim.ClearTranscript();
+    sim.SilenceReplyTo("R3,1");
+    f.prompter.Expect("No response from instrument", platform::IDOK);
+    Download(0, "active.slmdl");
+    EXPECT_FALSE(Sent("X160"));
+    EXPECT_EQ(FilesWritten(), 0u);
+    EXPECT_EQ(Rows(view), (Texts{"LOGSET", "1. RUN1", "2. RUN2"}));
+    EXPECT_TRUE(view->GetList()->RecordAt(0)->IsActive());
+
+    // The walk of a new type filter.
+    sim.SilenceReplyTo("R3,1");
+    f.prompter.Expect("No response from instrument", platform::IDOK);
+    ChooseType(view, "LOG");
+    EXPECT_EQ(Rows(view), (Texts{"LOGSET", "1. RUN1"}));
+    EXPECT_TRUE(view->GetList()->RecordAt(0)->IsActive());
 }
 
 }  // namespace

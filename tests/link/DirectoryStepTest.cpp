@@ -80,4 +80,78 @@ TEST_F(DirectoryStepTest, ARefusedSelectionIsAFailure)
     EXPECT_EQ(sim_.Commands(), (std::vector<std::string>{"F2,6", "F4,6"}));
 }
 
+// "R181" counts only as blanks, decimal digits and blanks: anything else
+// is no count, and its 0 comes with a failure the caller can tell.
+TEST_F(DirectoryStepTest, TheStoredCountIsANumberOrAFailure)
+{
+    const struct {
+        const char* what;
+        std::function<void(sim::J57Sim&)> reply;
+        int count;
+        int result;
+    } cases[] = {
+        {"a count", [](sim::J57Sim&) {}, 3, 0},
+        {"blanks around it", [](sim::J57Sim& s) { s.Reply("R181", "  12 "); }, 12, 0},
+        {"zero", [](sim::J57Sim& s) { s.Reply("R181", "0"); }, 0, 0},
+        {"nine digits", [](sim::J57Sim& s) { s.Reply("R181", "999999999"); }, 999999999, 0},
+        {"refused", [](sim::J57Sim& s) { s.RefuseCommand("R181", 1, "Busy"); }, 0, SlmLink::NOT_AVAILABLE},
+        {"a BEL before it", [](sim::J57Sim& s) { s.Reply("R181", "3"); s.NoiseBeforeReplyTo("R181", 1, "\x07"); }, 0, SlmLink::NOT_AVAILABLE},
+        {"0xFF before it", [](sim::J57Sim& s) { s.Reply("R181", "3"); s.NoiseBeforeReplyTo("R181", 1, "\xff"); }, 0, SlmLink::CHECKSUM_FAILURE},
+        {"text after it", [](sim::J57Sim& s) { s.Reply("R181", "3 files"); }, 0, SlmLink::CHECKSUM_FAILURE},
+        {"empty", [](sim::J57Sim& s) { s.Reply("R181", ""); }, 0, SlmLink::CHECKSUM_FAILURE},
+        {"negative", [](sim::J57Sim& s) { s.Reply("R181", "-1"); }, 0, SlmLink::CHECKSUM_FAILURE},
+        {"longer than the reply may be", [](sim::J57Sim& s) { s.Reply("R181", "2147483647"); }, 0,
+         SlmLink::CHECKSUM_FAILURE},
+        {"lost", [](sim::J57Sim& s) { s.SilenceReplyTo("R181"); }, 0, SlmLink::NO_RESPONSE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.reply(sim_);
+        EXPECT_EQ(link_.GetStoredCount(), c.count);
+        EXPECT_EQ(link_.GetLastResult(), c.result);
+    }
+}
+
+// A selection the instrument refuses is asked once more when it is idle:
+// only a second refusal says the file is not there. A lost answer is a
+// failure at once.
+TEST_F(DirectoryStepTest, ARefusedSelectionIsConfirmedWhenTheInstrumentIsIdle)
+{
+    const struct {
+        const char* what;
+        int number;
+        std::function<void(sim::J57Sim&)> fault;
+        int result;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"taken", 2, [](sim::J57Sim&) {}, 0, {"F2,6"}},
+        {"refused busy once", 2, [](sim::J57Sim& s) { s.RefuseCommand("F2,6", 1, "Busy"); }, 0, {"F2,6", "R3,1", "F2,6"}},
+        {"no such file", 4, [](sim::J57Sim&) {}, SlmLink::NOT_AVAILABLE, {"F4,6", "R3,1", "F4,6"}},
+        {"answer lost", 2, [](sim::J57Sim& s) { s.SilenceReplyTo("F2,6"); }, SlmLink::NO_RESPONSE, {"F2,6"}},
+        {"refused, then the answer lost", 2,
+         [](sim::J57Sim& s) {
+             s.RefuseCommand("F2,6", 1, "Busy");
+             s.SilenceReplyTo("F2,6", 2);
+         },
+         SlmLink::NO_RESPONSE, {"F2,6", "R3,1", "F2,6"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim_.ClearTranscript();
+        c.fault(sim_);
+        EXPECT_EQ(link_.ConfirmFile(c.number), c.result);
+        EXPECT_EQ(sim_.Commands(), c.sent);
+    }
+}
+
+// A refused question about the active measurement is no answer to it.
+TEST_F(DirectoryStepTest, ARefusedRunStateIsAFailure)
+{
+    sim_.RefuseCommand("R3,1", 1, "Busy");
+    EXPECT_FALSE(link_.HasActiveMeasurement());
+    EXPECT_EQ(link_.GetLastResult(), SlmLink::NOT_AVAILABLE);
+    EXPECT_FALSE(link_.HasActiveMeasurement());
+    EXPECT_EQ(link_.GetLastResult(), 0);
+}
+
 }  // namespace

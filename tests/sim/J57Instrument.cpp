@@ -103,7 +103,7 @@ J57Instrument::J57Instrument(J57Sim& sim) : sim_(sim)
     });
     sim.On("&F103", [this](const std::string&) -> R {  // store the active measurement
         std::lock_guard lock(sim_.Mutex());
-        files.push_back({"ACTIVE", "active measurement"});
+        files.push_back({storedActiveInfo, "active measurement"});
         active = false;
         return "";
     });

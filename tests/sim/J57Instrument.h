@@ -33,6 +33,9 @@ public:
     int weekday = 0;
     bool running = false;
     bool active = false;    // a measurement not yet stored in a file
+    // The "&F101" description the active measurement has once "&F103"
+    // stored it as the last file.
+    std::string storedActiveInfo = "ACTIVE";
     int busyPolls = 0;      // run-state replies that still say busy
     std::vector<StoredFile> files;
     // "R181" counts this many files more than the instrument holds (a

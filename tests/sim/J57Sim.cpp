@@ -95,13 +95,31 @@ void J57Sim::RawNext(const std::string& bytes) { std::lock_guard lock(mu_); raw_
 void J57Sim::SilenceReplyTo(const std::string& command, int occurrence)
 {
     std::lock_guard lock(mu_);
-    commandFaults_.push_back({command, occurrence, true});
+    commandFaults_.push_back({command, occurrence, FaultKind::Silence});
 }
 
 void J57Sim::CorruptReplyTo(const std::string& command, int occurrence)
 {
     std::lock_guard lock(mu_);
-    commandFaults_.push_back({command, occurrence, false});
+    commandFaults_.push_back({command, occurrence, FaultKind::Corrupt});
+}
+
+void J57Sim::DelayReplyTo(const std::string& command, int occurrence, int ms)
+{
+    std::lock_guard lock(mu_);
+    commandFaults_.push_back({command, occurrence, FaultKind::Delay, ms});
+}
+
+void J57Sim::NoiseBeforeReplyTo(const std::string& command, int occurrence, const std::string& bytes)
+{
+    std::lock_guard lock(mu_);
+    commandFaults_.push_back({command, occurrence, FaultKind::Noise, 0, bytes});
+}
+
+void J57Sim::RefuseCommand(const std::string& command, int occurrence, const std::string& message)
+{
+    std::lock_guard lock(mu_);
+    commandFaults_.push_back({command, occurrence, FaultKind::Refuse, 0, message});
 }
 
 std::vector<Frame> J57Sim::Transcript() const
@@ -346,6 +364,7 @@ void J57Sim::OnFrame(const std::string& bytes)
     frame.speed = LineSpeed();
     frame.ignored = strict_ && frame.speed != rate_;
     Handler handler;
+    std::optional<std::string> refusal;
     {
         std::lock_guard lock(mu_);
         transcript_.push_back(frame);
@@ -353,12 +372,19 @@ void J57Sim::OnFrame(const std::string& bytes)
             return;
         for (auto it = commandFaults_.begin(); it != commandFaults_.end();) {
             if (it->command == frame.command && --it->left == 0) {
-                ++(it->silence ? silent_ : corrupt_);
+                switch (it->kind) {
+                case FaultKind::Silence: ++silent_; break;
+                case FaultKind::Corrupt: ++corrupt_; break;
+                case FaultKind::Delay: delayMs_ = it->ms; break;
+                case FaultKind::Noise: noise_ = it->text; break;
+                case FaultKind::Refuse: refusal = "\x07" + it->text; break;
+                }
                 it = commandFaults_.erase(it);
             } else {
                 ++it;
             }
         }
+
         size_t best = 0;
         bool found = false;
         for (const auto& [prefix, h] : handlers_) {
@@ -369,7 +395,10 @@ void J57Sim::OnFrame(const std::string& bytes)
             }
         }
     }
-    std::optional<std::string> text = handler ? handler(frame.command) : std::string("\x07Invalid command");
+    // A refused command is not carried out: its handler does not run.
+    std::optional<std::string> text = refusal ? refusal
+                                      : handler ? handler(frame.command)
+                                                : std::string("\x07Invalid command");
     if (text)
         SendReply(frame.command, *text);
     else if (!follow_.empty())
@@ -396,7 +425,8 @@ void J57Sim::SendReply(const std::string& command, const std::string& text)
                 --corrupt_;
                 check = static_cast<char>(check == 0x7E ? 0x21 : check + 1);
             }
-            line = body + check + "\r\n";
+            line = noise_ + body + check + "\r\n";
+            noise_.clear();
             if (raw_) {
                 line = *raw_;
                 raw_.reset();

@@ -66,6 +66,13 @@ public:
     // carries the command out; only its reply is lost or garbled.
     void SilenceReplyTo(const std::string& command, int occurrence = 1);
     void CorruptReplyTo(const std::string& command, int occurrence = 1);
+    // The reply goes out ms late; nothing else is answered meanwhile.
+    void DelayReplyTo(const std::string& command, int occurrence, int ms);
+    // Line noise: these bytes arrive right before the reply line.
+    void NoiseBeforeReplyTo(const std::string& command, int occurrence, const std::string& bytes);
+    // The instrument refuses the command ("Busy"): it answers BEL and the
+    // message and does NOT carry the command out.
+    void RefuseCommand(const std::string& command, int occurrence, const std::string& message);
     // Ignore frames sent at a rate other than the instrument's.
     void SetStrictRate(bool strict) { strict_ = strict; }
     int InstrumentRate() const { return rate_; }
@@ -151,10 +158,14 @@ private:
     int delayMs_ = 0;
     std::optional<std::string> refuse_;
     std::optional<std::string> raw_;
+    std::string noise_;  // goes out before the next reply line
+    enum class FaultKind { Silence, Corrupt, Delay, Noise, Refuse };
     struct CommandFault {
         std::string command;
         int left;  // matching frames until the one it hits
-        bool silence;
+        FaultKind kind;
+        int ms = 0;        // Delay
+        std::string text;  // Noise: the bytes; Refuse: the message
     };
     std::vector<CommandFault> commandFaults_;
     std::atomic<bool> strict_{false};
