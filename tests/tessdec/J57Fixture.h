@@ -6,23 +6,25 @@
 
 namespace tessdec_test {
 
-inline fixtures::BodyBuilder SmallBody(size_t n) {
+// A data body stamped on that day of March 2003.
+inline fixtures::BodyBuilder SmallBody(size_t n, int day = 9) {
     fixtures::BodyBuilder b;
-    b.BcdDate(9, 3, 3).BcdTime(14, 10, 0);
+    b.BcdDate(day, 3, 3).BcdTime(14, 10, 0);
     return b.PadTo(n);
 }
 
 // The records of a file of that model (J57 framing unless another model is
 // named), between the header and the trailer. Compact records keep the data
 // bodies short (their translators then stop with -313), for tests that feed
-// every prefix of a file.
-inline fixtures::DownloadFileBuilder Records(fixtures::DownloadFileBuilder f, int model = 57, bool compact = false) {
+// every prefix of a file. The data records are stamped on that day.
+inline fixtures::DownloadFileBuilder Records(fixtures::DownloadFileBuilder f, int model = 57, bool compact = false,
+                                             int day = 9) {
     const bool j46j57 = model == 46 || model == 57;
     f.Q(5, "Quarry").Q(157, "12");
     f.Record('M', fixtures::BodyBuilder().Text("MODE", 39).U8(0).PadTo(219));
     f.Record('S', fixtures::BodyBuilder().PadTo(226));
     f.Record('C', fixtures::BodyBuilder().PadTo(65));
-    for (unsigned type = 1; type <= 5; ++type) f.Record(type, SmallBody(compact ? 12 : type == 3 ? 200 : 40));  // a day is long
+    for (unsigned type = 1; type <= 5; ++type) f.Record(type, SmallBody(compact ? 12 : type == 3 ? 200 : 40, day));  // a day is long
     const std::string stream = std::string("\x50\x80\x90\x00\x51\x40", 6) + '\0';  // levels, a marker, the end
     if (j46j57) {
         f.Record(6, SmallBody(12));  // passed over on the J46 and J57
@@ -50,12 +52,13 @@ inline fixtures::DownloadFileBuilder J61AllFramings(bool compact = false) {
     return f.End();
 }
 
-inline fixtures::DownloadFileBuilder J57AllFramings(const std::string& modeLine = "SSA", bool compact = false) {
+inline fixtures::DownloadFileBuilder J57AllFramings(const std::string& modeLine = "SSA", bool compact = false,
+                                                    int day = 9) {
     fixtures::HeaderSpec h;
     h.modeLine = modeLine;
     fixtures::DownloadFileBuilder f;
     f.AtLines("Site north gate", "Note one", "Note two").Header(h);
-    f = Records(f, 57, compact);
+    f = Records(f, 57, compact, day);
     f.J57Trailer("09Mar2003", "14:05:30", "0.0");
     f.R(220, "end of setup");
     return f.End();
