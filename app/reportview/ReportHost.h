@@ -13,4 +13,7 @@ public:
     // The loaded RTA data has third-octave (or octave) bands: the RT60
     // options offer the bands of the data shown.
     virtual void ShowRt60Bands(bool thirdOctave) = 0;
+    // The report shown changed (a new one, or none): the commands that act
+    // on it take their states now.
+    virtual void ReportChanged() = 0;
 };

@@ -62,6 +62,7 @@ public:
     // program running (empty before it starts) and the frame's RT60 bands.
     std::string StartFolder() const override;
     void ShowRt60Bands(bool thirdOctave) override;
+    void ReportChanged() override;
 
     bool IsSetupViewActive() const override;
     bool IsDownloadViewActive() const;
