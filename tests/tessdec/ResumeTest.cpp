@@ -26,8 +26,9 @@ using namespace tessdec_test;
 namespace {
 
 // A LOG measurement whose data records are stamped on that day: files of two
-// days have the same layout and the same size.
-std::string LogFile(int day) { return J57AllFramings("LOG", false, day).Bytes(); }
+// days have the same layout and the same size. It holds no spectrum blocks,
+// so that its records do not depend on the clock.
+std::string LogFile(int day) { return J57AllFramings("LOG", false, day, false).Bytes(); }
 
 timespec ModifiedAt(const std::string& path) {
     struct stat info {};
@@ -81,7 +82,7 @@ enum class Pause { kAnotherTranslation, kStop };
 
 TEST(ResumeTest, APausedTranslationReadsOnOnlyFromTheFileItBeganOn) {
     TempFolder dir;
-    const std::string otherPath = dir.Write("other.slmdl", J57AllFramings("SSA").Bytes());
+    const std::string otherPath = dir.Write("other.slmdl", J57AllFramings("SSA", false, 9, false).Bytes());
     // A translation left alone, of the file under the same name (the end
     // record carries the name).
     const auto alone = Walk(dir.Write("a.slmdl", LogFile(9)));
