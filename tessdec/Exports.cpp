@@ -82,7 +82,8 @@ constexpr size_t kInfoLine = 80;
 // A translation call makes w the current buffer. The file of the translation
 // that was current on another buffer is closed first, so that the library
 // never holds a file that no buffer it knows of points to; that translation,
-// if its caller goes on with it, reopens the file at its resume offset.
+// if its caller goes on with it, reopens the file at its resume offset, and
+// goes on only when the name still leads to the unchanged file it began on.
 void BecomeCurrent(WorkState& w) {
     WorkState* before = Lib().current;
     if (before != nullptr && before != &w) CloseFile(*before);
@@ -180,7 +181,7 @@ extern "C" TESSDEC_API int32_t CV_StartTranslate(const char* path, void* work) {
     ResetWork(w);
     if (!SetPath(w, path)) return Outcome(w, TESSDEC_ERR_OPEN);
     CopyCut(SummaryText(w, TESSDEC_SUM_FILE_NAME), 256, FileNameOf(w.path));
-    if (!OpenFile(w)) return Outcome(w, TESSDEC_ERR_OPEN);
+    if (!OpenStartFile(w)) return Outcome(w, TESSDEC_ERR_OPEN);
     int32_t st = ReadTrailer(w);
     if (st != 0) return Outcome(w, st);
     if (!Seek(w, 0)) return Outcome(w, TESSDEC_ERR_READ);
@@ -202,14 +203,8 @@ extern "C" TESSDEC_API int32_t CV_TranslateNextRec(void* record, void* work) {
     if (record == nullptr) return Outcome(w, TESSDEC_ERR_NO_BUFFER);
     w.out = static_cast<uint8_t*>(record);
     OutRecord(w.out).U16(0, 0);
-    int32_t st = 0;
-    if (w.file == nullptr && !OpenFile(w)) {
-        st = TESSDEC_ERR_OPEN;
-    } else if (!Seek(w, w.resumeOffset)) {
-        st = TESSDEC_ERR_READ;
-    } else {
-        st = TranslateOneRecord(w);
-    }
+    int32_t st = w.file == nullptr ? ReopenFile(w) : 0;
+    if (st == 0) st = Seek(w, w.resumeOffset) ? TranslateOneRecord(w) : TESSDEC_ERR_READ;
     w.out = nullptr;
     if (w.keepOpen == 0) CloseFile(w);
     // The end of data and every failure end the translation.

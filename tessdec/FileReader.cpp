@@ -211,6 +211,27 @@ void CloseFile(WorkState& w) {
     w.file = nullptr;
 }
 
+bool OpenStartFile(WorkState& w) {
+    w.opened = FileIdentity{};
+    if (!OpenFile(w)) return false;
+    // When the system cannot say what the file is, the translation still
+    // runs while it holds the file; only a reopen then fails.
+    if (!w.file->Identify(w.opened)) w.opened = FileIdentity{};
+    return true;
+}
+
+int32_t ReopenFile(WorkState& w) {
+    if (!OpenFile(w)) return TESSDEC_ERR_OPEN;
+    // Both sides come from open descriptors: a look-up by name between the
+    // check and the open could meet another file than the one then opened.
+    FileIdentity now{};
+    if (!w.file->Identify(now) || !SameFile(now, w.opened)) {
+        CloseFile(w);
+        return TESSDEC_ERR_READ;
+    }
+    return 0;
+}
+
 uint16_t ModelOfLine2(std::string_view line2) {
     return static_cast<uint16_t>(LeadingInt(CutLineEnd(line2).substr(0, kModelChars)));
 }

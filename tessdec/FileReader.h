@@ -36,6 +36,14 @@ int32_t ReadFramedBody(WorkState& w);
 // Opens the work buffer's path for reading; false when it cannot be opened.
 bool OpenFile(WorkState& w);
 void CloseFile(WorkState& w);
+// Opens the file a translation starts on, and notes what it is.
+bool OpenStartFile(WorkState& w);
+// Opens a translation's file again by its path after it was closed (for a
+// call on another buffer, by a stop, after the end of data): 0 when it is
+// the file the translation began on, -302 when nothing can be opened, -314
+// (closed again) when the name now leads to another file or to the same file
+// changed.
+int32_t ReopenFile(WorkState& w);
 
 // Header reader: fills block (498 bytes) when given. Status 0, -314 or -317.
 int32_t ReadHeader(WorkState& w, uint8_t* block);

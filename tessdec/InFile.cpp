@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <sys/stat.h>
 #include <utility>
 
 namespace tessdec {
@@ -9,6 +10,11 @@ namespace tessdec {
 namespace {
 InFile* g_open = nullptr;  // the list of open files
 }  // namespace
+
+bool SameFile(const FileIdentity& a, const FileIdentity& b) {
+    return a.known != 0 && b.known != 0 && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.mtimeSeconds == b.mtimeSeconds && a.mtimeNanoseconds == b.mtimeNanoseconds;
+}
 
 InFile::InFile(std::FILE* file) : file_(file), next_(g_open), buf_(windows_[0]), otherBuf_(windows_[1]) {
     if (next_ != nullptr) next_->prev_ = this;
@@ -29,6 +35,18 @@ InFile::~InFile() {
     else g_open = next_;
     if (next_ != nullptr) next_->prev_ = prev_;
     std::fclose(file_);
+}
+
+bool InFile::Identify(FileIdentity& id) const {
+    struct stat info {};
+    if (::fstat(fileno(file_), &info) != 0) return false;
+    id.device = static_cast<uint64_t>(info.st_dev);
+    id.inode = static_cast<uint64_t>(info.st_ino);
+    id.size = static_cast<int64_t>(info.st_size);
+    id.mtimeSeconds = static_cast<int64_t>(info.st_mtim.tv_sec);
+    id.mtimeNanoseconds = static_cast<uint32_t>(info.st_mtim.tv_nsec);
+    id.known = 1;
+    return true;
 }
 
 bool InFile::PlaceStream(long offset) {

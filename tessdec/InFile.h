@@ -19,6 +19,23 @@
 
 namespace tessdec {
 
+// What an open file is, as the system tells it of the open descriptor: the
+// device and file number, the length and the modification time (to the
+// nanosecond where the file system keeps it). A translation that reopens its
+// file by name after a pause compares these with what the file it began on
+// was, so that a file renamed over or rewritten meanwhile is never read as
+// its own. Plain numbers: it lives in the caller's zero-filled work buffer.
+struct FileIdentity {
+    uint64_t device;
+    uint64_t inode;
+    int64_t size;
+    int64_t mtimeSeconds;
+    uint32_t mtimeNanoseconds;
+    uint32_t known;  // 1 once a file was identified; 0 in a fresh buffer
+};
+
+bool SameFile(const FileIdentity& a, const FileIdentity& b);
+
 class InFile {
 public:
     // Opens path for reading; null when it cannot be opened.
@@ -41,6 +58,9 @@ public:
     // To the end; size is the file's length.
     bool SeekEnd(long& size);
     bool Error() const { return std::ferror(file_) != 0; }
+    // What the open file is (from its descriptor, never by its name); false
+    // when the system cannot say.
+    bool Identify(FileIdentity& id) const;
 
 private:
     static constexpr size_t kSize = 64 * 1024;

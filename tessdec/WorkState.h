@@ -46,6 +46,7 @@ enum FirstSlot : int {
 struct WorkState {
     // --- reader and framing ---------------------------------------------
     InFile* file;              // open download file, or null
+    FileIdentity opened;       // what the file was when the start opened it
     uint8_t* out;              // caller's output record of the call under way
     int32_t status;            // status of the operation under way
     int32_t lastError;         // last failing status

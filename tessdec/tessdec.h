@@ -83,7 +83,13 @@ TESSDEC_API int32_t CV_ReadSiteNum(const char* path, void* work, int16_t* site);
 // succeeded until a call returns a negative status (a failure, or the end of
 // data -318) or CV_StopTranslate: after any of these the library has closed
 // the file and keeps no pointer to the buffer, which the caller may then free.
-// A start ends whatever translation was open, on any buffer.
+// A start ends whatever translation was open, on any buffer. A record call
+// on another buffer closes the open translation's file; that translation
+// reopens it by its path when its caller goes on with it, and reads on only
+// when the name leads to the file it began on, unchanged (the same device,
+// file number, length and modification time): otherwise the call fails with
+// -314. Where a file system numbers a reopened file anew, a paused
+// translation fails so even though its file did not change.
 TESSDEC_API int32_t CV_StartTranslate(const char* path, void* work);
 TESSDEC_API void CV_StopTranslate(void);
 TESSDEC_API int32_t CV_TranslateNextRec(void* record, void* work);

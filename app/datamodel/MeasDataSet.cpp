@@ -113,6 +113,8 @@ void MeasDataSet::Clear()
     // The mode belongs to the setup record just freed: a file without one
     // must not be titled with the previous file's mode.
     m_setupType = SetupType::kNone;
+    // An emptied set holds no complete load, whatever it held before.
+    m_loaded = false;
 }
 
 int MeasDataSet::LoadFile(const std::string& path, float* version, int* reportType, int expectedDataKind,
@@ -129,6 +131,9 @@ int MeasDataSet::LoadFile(const std::string& path, float* version, int* reportTy
     if (lineCount == nullptr)
         lineCount = &dummyLines;
 
+    // Loaded says that the last load read its file to the end; a load that
+    // fails leaves it false, so nothing holds the set for a whole file.
+    m_loaded = false;
     m_model = 0;
     Load load(m_translator);
     load.ReadIdentity(path);

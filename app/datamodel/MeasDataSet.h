@@ -39,9 +39,13 @@ public:
     // file below firmware 1.0.
     int ReadSetupOnly(const std::string& path, float* version, void* unused = nullptr);
 
-    // Empties every manager, frees the six blocks and forgets the mode.
+    // Empties every manager, frees the six blocks and forgets the mode and
+    // the loaded flag.
     void Clear();
 
+    // The last LoadFile that began translating read the whole file (its end
+    // of data came); false after Clear and after a load that failed. A
+    // missing file leaves the set as it was.
     bool IsLoaded() const { return m_loaded; }
     // The kept blocks; null when the file held no such record.
     const uint8_t* GetSummaryBlock() const { return m_summary.get(); }

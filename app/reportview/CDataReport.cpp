@@ -90,6 +90,7 @@ void CDataReport::OnUpdate(CView* sender, const ViewHint* hint)
     lineCount_ = 0;
     int dataKind = -1;
     float version = 0.0f;
+    int failure = 0;
 
     // Only a data item of a download file is a report; a drive, a folder or
     // the file itself (no item label) empties the view.
@@ -117,8 +118,12 @@ void CDataReport::OnUpdate(CView* sender, const ViewHint* hint)
             reportType_ = ReportType::kNone;
             lineCount_ = 0;
         } else if (result < 0 && result != TranslatorCodes::kEndOfData) {
-            ShowTranslationError(result);
-            return;
+            // What a failed load read is no report: as for a file that has
+            // gone, nothing of it is shown, printed or exported.
+            failure = result;
+            ClearData();
+            reportType_ = ReportType::kNone;
+            lineCount_ = 0;
         }
     }
 
@@ -135,6 +140,13 @@ void CDataReport::OnUpdate(CView* sender, const ViewHint* hint)
     totalWidth_ = pageWidth_;
     SetScrollSizes(lineCount_ * screenLineHeight_);
     viewport()->update();
+    // Print, Export and their kind follow the report shown at once, not at
+    // the next idle moment.
+    if (ReportHost* host = Host())
+        host->ReportChanged();
+    // The view is empty behind the message.
+    if (failure != 0)
+        ShowTranslationError(failure);
 }
 
 ReportHost* CDataReport::Host() const

@@ -301,8 +301,10 @@ void CDataReport::OnDraw(ReportDC& dc)
 {
     ReportFont previous;
     if (!dc.IsPrinting()) {
-        // Nothing is painted before the first complete load.
-        if (!data_.IsLoaded())
+        // Nothing of a file is painted unless its load ran to the end; the
+        // notice on an unsupported firmware is the view's own, for a file
+        // that is not translated at all.
+        if (!data_.IsLoaded() && reportType_ != ReportType::kUnsupportedFirmware)
             return;
         previous = dc.SelectFont(ReportFont::Screen);
         left_ = 2;

@@ -18,4 +18,7 @@ public:
     // The program's printer, kept for its run (Print Setup sets it; Print
     // and Print Preview start from it); null when no program runs.
     virtual QPrinter* Printer() = 0;
+    // The report shown changed (a new one, or none): the commands that act
+    // on it take their states now.
+    virtual void ReportChanged() = 0;
 };

@@ -71,6 +71,12 @@ void CSdiDoc::ShowRt60Bands(bool thirdOctave)
         frame_->SetRt60BandFlag(thirdOctave ? 1 : 0);
 }
 
+void CSdiDoc::ReportChanged()
+{
+    if (frame_)
+        frame_->UpdateCommandUI();
+}
+
 CDataReport* CSdiDoc::GetReportView() const
 {
     for (CView* view : Views())

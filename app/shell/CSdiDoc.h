@@ -63,6 +63,7 @@ public:
     std::string StartFolder() const override;
     void ShowRt60Bands(bool thirdOctave) override;
     QPrinter* Printer() override;
+    void ReportChanged() override;
 
     bool IsSetupViewActive() const override;
     bool IsDownloadViewActive() const;

@@ -221,3 +221,34 @@ TEST_F(MeasDataSetLoad, FailuresStopTheTranslation)
     EXPECT_NE(third.GetFileHeaderBlock(), nullptr);
     EXPECT_EQ(third.GetSetupBlock(), nullptr);
 }
+
+// Loaded says that the set holds a file read to its end: emptying the set or
+// a load that fails takes it back, whatever loaded before.
+TEST_F(MeasDataSetLoad, LoadedMeansTheLastLoadReadItsFileWhole)
+{
+    MeasDataSet set(&fake);
+    const auto load = [&](int32_t failure) {
+        fake.steps.clear();
+        fake.next = 0;
+        fake.Add(OutputRecordBuilder(53));
+        if (failure != 0)
+            fake.Add(OutputRecordBuilder(2), failure);
+        int reportType = 7, lines = 20;
+        return set.LoadFile(path, nullptr, &reportType, 2, &lines);
+    };
+    ASSERT_EQ(load(0), -318);
+    EXPECT_TRUE(set.IsLoaded());
+    set.Clear();
+    EXPECT_FALSE(set.IsLoaded()) << "an emptied set";
+
+    ASSERT_EQ(load(0), -318);
+    ASSERT_EQ(load(-313), -313);
+    EXPECT_FALSE(set.IsLoaded()) << "a failed load after a complete one, without emptying";
+    ASSERT_EQ(load(0), -318);
+    EXPECT_TRUE(set.IsLoaded());
+
+    // A file that has gone leaves the set as it was.
+    int reportType = 7, lines = 20;
+    EXPECT_EQ(set.LoadFile(folder.Path() + "/gone.slmdl", nullptr, &reportType, 2, &lines), MeasDataSet::kFileNotFound);
+    EXPECT_TRUE(set.IsLoaded());
+}
