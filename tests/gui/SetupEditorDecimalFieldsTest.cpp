@@ -221,13 +221,17 @@ void CheckRefused(const RefusedCase& c)
         EXPECT_FALSE(d.s.sheet.SaveAll());
         EXPECT_EQ(d.s.sheet.RefusingPage(), page);
         EXPECT_EQ(Stored(*d.record), before);
-        // Another setup selected: nothing of the refused text reaches the
-        // setup left; shown again, it shows what it holds.
+        // Another setup selected, or the same one again: the sheet keeps the
+        // setup and the page as they are, the refused text focused, and
+        // nothing of it reaches the setup.
         std::unique_ptr<SetupRec> other = c.setup();
-        d.s.sheet.ShowSetup(other.get());
+        EXPECT_FALSE(d.s.sheet.ShowSetup(other.get()));
+        EXPECT_EQ(d.s.sheet.ShownSetup(), d.record.get());
+        EXPECT_FALSE(d.s.sheet.ShowSetup(d.record.get()));
+        EXPECT_EQ(d.s.sheet.currentWidget(), page);
+        EXPECT_EQ(Text(page, c.field), c.refused);
+        EXPECT_TRUE(field->hasFocus());
         EXPECT_EQ(Stored(*d.record), before);
-        d.s.sheet.ShowSetup(d.record.get());
-        EXPECT_NE(Text(page, c.field), c.refused);
         // Each mistake is told once, however often it is checked.
         EXPECT_EQ(prompter.Boxes().size(), 1u);
     }
