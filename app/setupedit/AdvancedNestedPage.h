@@ -30,6 +30,10 @@ public:
         (void)save;
         return true;
     }
+    // A page left for another of the advanced page's tabs, or left with the
+    // advanced page, exchanges its data first, and keeps the user when a
+    // field fails.
+    bool OnKillActive() override { return CheckFields() && (!HasWindow() || UpdateData(true)); }
 
 protected:
     // The block a page of the type edits in setup; null when it has none.

@@ -30,8 +30,29 @@ bool FloatEdit::DecimalsFit(const QString& text) const
     return point < 0 || text.size() - point - 1 <= decimals_;
 }
 
+bool FloatEdit::HoldsOneNumber(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == ' ')
+        ++begin;
+    while (end > begin && text[end - 1] == ' ')
+        --end;
+    bool point = false;
+    for (qsizetype i = begin; i < end; ++i) {
+        const QChar c = text[i];
+        if (c == '.' && !point)
+            point = true;
+        else if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
 bool FloatEdit::IsValid(const QString& text) const
 {
+    if (!HoldsOneNumber(text))
+        return false;
     const float value = static_cast<float>(AtoF(text));
     if (value < min_ || value > max_ || !DecimalsFit(text))
         return false;
@@ -70,6 +91,10 @@ FilteredEdit::Outcome FloatEdit::OnChar(QChar c, unsigned charClass)
     if (charClass != Digit && c != '.')
         return Outcome::Refuse;
     const QString candidate = CandidateText(c);
+    // A second point, or a digit typed into the padding away from the
+    // number, would make two numbers of one.
+    if (!HoldsOneNumber(candidate))
+        return Outcome::Refuse;
     const float value = static_cast<float>(AtoF(candidate));
     if (value < min_ || value > max_) {
         if (value < 0 || value > max_)

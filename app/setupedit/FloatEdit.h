@@ -16,9 +16,15 @@ public:
 
     float GetMinimum() const { return min_; }
 
-    // Within the limits, no more decimals than allowed, and with a step a
-    // whole multiple of it (compared in units of the last decimal).
+    // One number (see HoldsOneNumber) within the limits, no more decimals
+    // than allowed, and with a step a whole multiple of it (compared in
+    // units of the last decimal).
     bool IsValid(const QString& text) const;
+    // The text is one number: digits with at most one point, with blanks
+    // only before or after them (a padded "  0.0"). The value is read from
+    // the text's start, so "10..5" or " 8 0.0" would store a number other
+    // than the one shown.
+    static bool HoldsOneNumber(const QString& text);
     // What the user is asked for when the field refuses its text: "Please
     // enter a <label> between <minimum> and <maximum>.", with the step
     // where there is one.

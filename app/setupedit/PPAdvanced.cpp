@@ -13,6 +13,40 @@ PPAdvanced::PPAdvanced(int setupType) : SetupPage("Advanced"), type_(setupType)
     nested_ = new QTabWidget(this);
     nested_->setObjectName("advancedSheet");
     Body()->addWidget(nested_, 1);
+    connect(nested_, &QTabWidget::currentChanged, this, &PPAdvanced::OnNestedChanged);
+}
+
+AdvancedNestedPage* PPAdvanced::NestedInFront() const
+{
+    auto* page = qobject_cast<AdvancedNestedPage*>(nested_->currentWidget());
+    return page && page->HasWindow() ? page : nullptr;
+}
+
+// Qt brings the new inner tab to the front before it says so; a refusal puts
+// the page left back in front, its refused field focused.
+void PPAdvanced::OnNestedChanged()
+{
+    QWidget* now = nested_->currentWidget();
+    if (nestedRebuilding_ || activeNested_ == now || nested_->indexOf(activeNested_) < 0) {
+        activeNested_ = now;
+        return;
+    }
+    auto* left = qobject_cast<AdvancedNestedPage*>(activeNested_);
+    if (left && left->HasWindow() && !left->OnKillActive()) {
+        nestedRebuilding_ = true;
+        nested_->setCurrentWidget(left);
+        nestedRebuilding_ = false;
+        return;
+    }
+    activeNested_ = now;
+}
+
+bool PPAdvanced::OnKillActive()
+{
+    if (!CheckFields())
+        return false;
+    AdvancedNestedPage* page = NestedInFront();
+    return !page || page->OnKillActive();
 }
 
 // The pages inside leave the inner sheet before they end.
@@ -60,8 +94,11 @@ bool PPAdvanced::Save()
             refusing = page;
     if (!refusing)
         return true;
-    if (nested_->indexOf(refusing) >= 0)
+    if (nested_->indexOf(refusing) >= 0) {
+        nestedRebuilding_ = true;
         nested_->setCurrentWidget(refusing);
+        nestedRebuilding_ = false;
+    }
     return false;
 }
 
@@ -92,21 +129,27 @@ void PPAdvanced::RemoveNestedPages()
 
 void PPAdvanced::AddNestedPage(AdvancedNestedPage* page)
 {
-    if (nested_->indexOf(page) < 0)
-        nested_->addTab(page, page->Caption());
+    if (nested_->indexOf(page) >= 0)
+        return;
+    nestedRebuilding_ = true;
+    nested_->addTab(page, page->Caption());
+    nestedRebuilding_ = false;
 }
 
 void PPAdvanced::RemoveNestedPage(AdvancedNestedPage* page)
 {
     const int index = nested_->indexOf(page);
-    if (index >= 0)
-        nested_->removeTab(index);
+    if (index < 0)
+        return;
+    nestedRebuilding_ = true;
+    nested_->removeTab(index);
+    nestedRebuilding_ = false;
+    if (activeNested_ == page)
+        activeNested_ = nested_->currentWidget();
 }
 
 bool PPAdvanced::UpdateData(bool save)
 {
-    auto* page = qobject_cast<AdvancedNestedPage*>(nested_->currentWidget());
-    if (page && page->HasWindow())
-        return page->UpdateData(save);
-    return true;
+    AdvancedNestedPage* page = NestedInFront();
+    return !page || page->UpdateData(save);
 }

@@ -25,6 +25,9 @@ public:
     // when one of them refused (it is then in front).
     bool Save() override;
     void OnSetActive() override;
+    // The page is left only when the page in front of its own sheet can be
+    // left: a refused field there keeps the user on both.
+    bool OnKillActive() override;
     void SetHeader() override;
 
     // Binds the three pages and adds them to the inner sheet: "Wind/Tach",
@@ -45,6 +48,13 @@ protected:
     void OnInitDialog() override;
 
 private:
+    // A tab of the inner sheet was brought to the front: the page left
+    // keeps the user while it holds a refused field, as the outer sheet's
+    // pages do.
+    void OnNestedChanged();
+    // The inner page in front, unless it has no window yet.
+    AdvancedNestedPage* NestedInFront() const;
+
     int type_;
     CPageToolTip toolTip_;
     BitmapStatic bitmap_;
@@ -52,4 +62,8 @@ private:
     CWindTachPP windTach_;
     PropPageReport report_;
     CControlPP controls_;
+    // The inner page the user is on; the tab changes of adding, removing
+    // and of showing a refusing page are the page's own.
+    QWidget* activeNested_ = nullptr;
+    bool nestedRebuilding_ = false;
 };

@@ -34,7 +34,6 @@ ISMSetup* PropPageIsm::BoundIsm() const
 void PropPageIsm::OnInitDialog()
 {
     CreateBitmap(bitmap_, 231);
-    title_->setMaxLength(30);
     threshold_->SetRange(0, 255);
     threshold_->setMaxLength(3);
     if (GetSetup()) {

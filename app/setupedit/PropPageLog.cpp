@@ -9,12 +9,6 @@
 #include "QtPlatform.h"
 #include "SetupRec.h"
 
-namespace {
-
-constexpr int kTitleLength = 30;
-
-}  // namespace
-
 PropPageLog::PropPageLog() : LogSetupPage("SLM")
 {
     Header()->setText("Sound Level Meter Settings");
@@ -31,8 +25,6 @@ void PropPageLog::OnInitDialog()
 {
     CreateBitmap(bitmap_, 234);
     toolTip_.Create(this);
-    title_->setMaxLength(kTitleLength);
-    toolTip_.AddWindowTool(title_, "Title: Enter up to 30 characters");
     if (!GetSetup()) {
         lists_.SelectFirstRows();
         title_->clear();

@@ -12,12 +12,6 @@
 #include "QtPlatform.h"
 #include "SetupRec.h"
 
-namespace {
-
-constexpr int kTitleLength = 30;
-
-}  // namespace
-
 PropPageOba::PropPageOba() : SetupPage("OBA"), period_(this, "interval")
 {
     Header()->setText("Octave Band Analyzer Settings");
@@ -70,8 +64,6 @@ void PropPageOba::OnInitDialog()
 {
     CreateBitmap(bitmap_, 155);
     toolTip_.Create(this);
-    title_->setMaxLength(kTitleLength);
-    toolTip_.AddWindowTool(title_, "Title: Enter up to 30 characters");
     period_.Attach();
     const char* const tips[] = {"Interval Period Hours: 0-99", "Interval Period Minutes: 0-59",
                                 "Interval Period Seconds: 0-59"};

@@ -252,10 +252,19 @@ void PropSheetSetup::EndRebuild()
             page->OnSetActive();
 }
 
-void PropSheetSetup::ShowSetup(SetupRec* setup)
+bool PropSheetSetup::ShowSetup(SetupRec* setup)
 {
     if (!setup)
-        return;
+        return false;
+    // The pages save into the setup shown before they take another (or the
+    // same one again), and a page that refuses saves nothing: leaving would
+    // lose every edit of that page, the valid ones with the refused one. A
+    // refused text can only be on the page in front, since no page is left
+    // while it holds one.
+    if (shown_) {
+        if (SetupPage* front = PageOfTab(activePage_); front && !front->OnKillActive())
+            return false;
+    }
     const int type = setup->GetType();
     rebuilding_ = true;
     if (count() > 0 && currentType_ != type)
@@ -267,6 +276,7 @@ void PropSheetSetup::ShowSetup(SetupRec* setup)
     EndRebuild();
     currentType_ = type;
     shown_ = setup;
+    return true;
 }
 
 void PropSheetSetup::RemoveSet(int type)

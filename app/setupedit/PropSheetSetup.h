@@ -41,8 +41,11 @@ public:
     void RemoveBlankPage();
     // Shows setup with the page set of its type: a type change saves and
     // deletes the old set and builds the new one; another setup of the same
-    // type is taken over by the pages in place, on the same tab.
-    void ShowSetup(SetupRec* setup);
+    // type is taken over by the pages in place, on the same tab. The setup
+    // shown is left as its page is: false, with nothing changed, while the
+    // page in front holds a text it refuses (it has said so and has the
+    // field focused).
+    bool ShowSetup(SetupRec* setup);
     // Removes and deletes, unsaved, the pages bound to setup.
     void RemovePagesOf(SetupRec* setup);
     // Every page of the shown set writes its controls into its setup; false

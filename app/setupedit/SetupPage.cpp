@@ -22,6 +22,13 @@
 #include "QtPlatform.h"
 #include "SetupRec.h"
 
+namespace {
+
+// The characters of a setup's title.
+constexpr int kTitleLength = 30;
+
+}  // namespace
+
 SetupPage::SetupPage(const QString& caption) : caption_(caption)
 {
     body_ = new QVBoxLayout(this);
@@ -40,6 +47,10 @@ void SetupPage::AddTitleRows(CharClassEdit** title, QLabel** fileName)
     int row = 0;
     if (title) {
         *title = MakeEdit<CharClassEdit>(this, "title");
+        // The block keeps 30 characters of a title: the field takes no more,
+        // so that it never shows what the save would cut.
+        (*title)->setMaxLength(kTitleLength);
+        (*title)->setToolTip("Title: Enter up to 30 characters");
         AddRow(grid, row++, "Title", *title);
     }
     if (fileName) {

@@ -96,8 +96,11 @@ void CSdiView::SelectSetup(int index)
 {
     if (index < 0 || index >= list_->GetCount())
         return;
+    selectionRefused_ = false;
     list_->SelectSetup(index);
-    list_->setFocus();
+    // A refused selection leaves the focus on the field the sheet named.
+    if (!selectionRefused_)
+        list_->setFocus();
 }
 
 SetupRec* CSdiView::RemoveSetupAt(int index)
@@ -158,8 +161,13 @@ bool CSdiView::SaveSetupPages(std::string* refusedPage)
 
 void CSdiView::OnSetupSelected(int /*index*/, SetupRec* setup)
 {
-    if (sheet_)
-        sheet_->ShowSetup(setup);
+    if (sheet_ && !sheet_->ShowSetup(setup)) {
+        // The sheet keeps the setup it shows while a field of it holds a
+        // refused text: the list's selection goes back to that setup's row.
+        selectionRefused_ = true;
+        list_->SelectSetupQuietly(IndexOfSetup(sheet_->ShownSetup()));
+        return;
+    }
     current_ = setup;
 }
 

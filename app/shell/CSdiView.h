@@ -43,7 +43,8 @@ public:
     // The sheet's pages write into their setup; false when a page refused a
     // value: refusedPage then holds its tab caption and the sheet shows it.
     bool SaveSetupPages(std::string* refusedPage = nullptr);
-    // A row became selected: the sheet shows its setup.
+    // A row became selected: the sheet shows its setup, or refuses to leave
+    // the setup it shows, whose row is then selected again.
     void OnSetupSelected(int index, SetupRec* setup);
 
     // Appends a row for record; position must be -1. The new index, or 0
@@ -52,6 +53,8 @@ public:
     // Removes every row (the records stay).
     void DeleteAllSetups();
     // Selects and focuses the row; nothing for an index outside the list.
+    // When the sheet refuses to leave its setup, that setup's row stays
+    // selected and the focus stays on the field the sheet named.
     void SelectSetup(int index);
     // Removes the row and returns its record (not deleted); null for an
     // index outside the list.
@@ -76,4 +79,6 @@ private:
     SetupListCtrl* list_ = nullptr;
     PropSheetSetup* sheet_ = nullptr;
     SetupRec* current_ = nullptr;
+    // The last selection was refused by the sheet.
+    bool selectionRefused_ = false;
 };

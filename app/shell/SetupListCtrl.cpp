@@ -156,6 +156,20 @@ void SetupListCtrl::SelectSetup(int index)
     if (!item)
         return;
     setCurrentItem(item);
+    // The selection may have been refused and put back on another row.
+    if (currentItem() == item)
+        item->setSelected(true);
+}
+
+void SetupListCtrl::SelectSetupQuietly(int index)
+{
+    const QSignalBlocker block(this);
+    QTreeWidgetItem* item = topLevelItem(index);
+    if (!item) {
+        clearSelection();
+        return;
+    }
+    setCurrentItem(item);
     item->setSelected(true);
 }
 

@@ -33,6 +33,9 @@ public:
     SetupRec* GetSetupAt(int index) const;
     bool DeleteSetup(int index);
     void SelectSetup(int index);
+    // Selects the row (none for an index outside the list) without telling
+    // anyone: the selection is put back, not made.
+    void SelectSetupQuietly(int index);
     // The first selected row; -1 when none is selected, 0 when the list is
     // empty.
     int GetSelectedIndex() const;

@@ -239,10 +239,13 @@ TEST(SetupEditorAdvancedPagesTest, APageThatRefusesAValueFailsSaveAllAndIsShown)
     AdvancedSheet s(LogSetup(WindBlock(LogBlock("BAD"))));
     QWidget* wind = s.Inner("Wind/Tach");
     Retype(wind, "windScale", "x");
-    s.Inner("Report");
-    s.sheet.sheet.setCurrentIndex(0);
     ScriptedPrompter prompter;
     prompter.Expect("Please enter a number.", platform::IDOK);
+    // Neither the inner nor the outer sheet lets the user leave the field.
+    EXPECT_EQ(s.Inner("Report"), wind);
+    s.sheet.sheet.setCurrentIndex(0);
+    EXPECT_EQ(s.sheet.ActiveTab(), "Advanced");
+    EXPECT_EQ(prompter.Boxes().size(), 1u);
     EXPECT_FALSE(s.sheet.sheet.SaveAll());
     ASSERT_NE(s.sheet.sheet.RefusingPage(), nullptr);
     EXPECT_EQ(s.sheet.sheet.RefusingPage()->Caption(), "Advanced");

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "FloatEdit.h"
+#include "RTASetup.h"
 #include "ScriptedPrompter.h"
+#include "SetupEditorPasteSupport.h"
 #include "SetupEditorTestSupport.h"
 #include "SystemSetupFields.h"
 
@@ -221,13 +224,17 @@ void CheckRefused(const RefusedCase& c)
         EXPECT_FALSE(d.s.sheet.SaveAll());
         EXPECT_EQ(d.s.sheet.RefusingPage(), page);
         EXPECT_EQ(Stored(*d.record), before);
-        // Another setup selected: nothing of the refused text reaches the
-        // setup left; shown again, it shows what it holds.
+        // Another setup selected, or the same one again: the sheet keeps the
+        // setup and the page as they are, the refused text focused, and
+        // nothing of it reaches the setup.
         std::unique_ptr<SetupRec> other = c.setup();
-        d.s.sheet.ShowSetup(other.get());
+        EXPECT_FALSE(d.s.sheet.ShowSetup(other.get()));
+        EXPECT_EQ(d.s.sheet.ShownSetup(), d.record.get());
+        EXPECT_FALSE(d.s.sheet.ShowSetup(d.record.get()));
+        EXPECT_EQ(d.s.sheet.currentWidget(), page);
+        EXPECT_EQ(Text(page, c.field), c.refused);
+        EXPECT_TRUE(field->hasFocus());
         EXPECT_EQ(Stored(*d.record), before);
-        d.s.sheet.ShowSetup(d.record.get());
-        EXPECT_NE(Text(page, c.field), c.refused);
         // Each mistake is told once, however often it is checked.
         EXPECT_EQ(prompter.Boxes().size(), 1u);
     }
@@ -319,4 +326,192 @@ TEST(SetupEditorDecimalFieldsTest, AGreyedFieldStillHoldingARefusedTextIsNamedAt
     const std::vector<uint8_t> bytes = Stored(*d.record);
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + kRtaLinDetectorTime, bytes.begin() + kRtaLinDetectorTime + 3),
               (std::vector<uint8_t>{0, 128, 0}));
+}
+
+// A decimal field holds one number: digits with at most one point, blanks
+// only before or after them. A keystroke, a paste or a drop that would make
+// a second point or put a digit into the padding away from the number is
+// refused whole with the beep; a text of two numbers that came another way
+// is refused when the field is left and when its page saves. The padded
+// fields of the RTA conditions keep showing their stored values padded.
+
+namespace {
+
+struct Field {
+    const char* what;
+    std::function<std::unique_ptr<SetupRec>()> setup;
+    Id page;
+    const char* name;
+};
+
+const Field kLn1Field{"Ln 1", Log, Id::LogLn, "ln1"};
+const Field kLinTimeField{"Lin Detector Time", Rta, Id::Rta, "linDetectorTime"};
+const Field kEndTimeField{"End Time", Rta, Id::RtaEnd, "time"};
+const Field kArmLevelField{"Arm Level", Rta, Id::RtaArm, "level"};
+
+struct Entry {
+    const Field& field;
+    // The field is emptied first (select all, Delete), else the caret goes
+    // after this many characters of the loaded text.
+    bool clear;
+    int caret;
+    const char* text;
+    const char* shown;  // the field's text afterwards
+    int beeps;
+};
+
+// The entry's field on its page in a sheet of its own, focused, the caret
+// placed.
+struct EntrySheet {
+    explicit EntrySheet(const Entry& e) : record(e.field.setup())
+    {
+        s.sheet.ShowSetup(record.get());
+        edit = Control(s.Open(e.field.page), e.field.name);
+        if (!edit)
+            return;
+        EXPECT_TRUE(edit->isEnabled());
+        edit->setFocus();
+        if (e.clear) {
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Delete);
+        } else {
+            CaretAt(edit, e.caret);
+        }
+    }
+    std::unique_ptr<SetupRec> record;
+    ShownSheet s;
+    QLineEdit* edit = nullptr;
+};
+
+}  // namespace
+
+// Typed key by key: each refused key beeps and leaves the field as it was.
+TEST(SetupEditorDecimalFieldsTest, TypedTextsOfTwoNumbersAreRefused)
+{
+    const Entry kTyped[] = {
+        {kLn1Field, true, 0, "10..5", "10.5", 1},
+        {kLinTimeField, true, 0, "12.50.0", "12.500", 1},
+        {kEndTimeField, true, 0, "12..5", "12.5", 1},
+        // The Arm Level loads as "  0.0": a digit in the padding joins the
+        // number only just before its first digit.
+        {kArmLevelField, false, 1, "8", "  0.0", 1},
+        {kArmLevelField, false, 0, "8", "  0.0", 1},
+        {kArmLevelField, false, 2, "8", "  80.0", 0},
+        {kArmLevelField, false, 5, ".", "  0.0", 1},
+        // Controls: a blank or a sign is no character of a number field.
+        {kLn1Field, true, 0, "12.5 ", "12.5", 1},
+        {kLn1Field, true, 0, "1 2", "12", 1},
+        {kLn1Field, true, 0, "-5", "5", 1},
+    };
+    for (const Entry& e : kTyped) {
+        SCOPED_TRACE(std::string(e.field.what) + ", \"" + e.text + "\" at " + std::to_string(e.caret));
+        EntrySheet d(e);
+        if (!d.edit)
+            continue;
+        BeepCounter beeps;
+        QTest::keyClicks(d.edit, e.text);
+        EXPECT_EQ(d.edit->text(), e.shown);
+        EXPECT_EQ(beeps.beeps, e.beeps);
+    }
+}
+
+// Pasted or dropped whole: a text of two numbers is refused whole, with one
+// beep, the field keeping what it held.
+TEST(SetupEditorDecimalFieldsTest, PastedAndDroppedTextsOfTwoNumbersAreRefusedWhole)
+{
+    const Entry kPasted[] = {
+        {kLn1Field, true, 0, "10..5", "", 1},
+        {kLinTimeField, true, 0, "12.50.0", "", 1},
+        {kEndTimeField, true, 0, "12..5", "", 1},
+        {kArmLevelField, false, 1, "8", "  0.0", 1},
+        {kArmLevelField, false, 0, "8", "  0.0", 1},
+        {kArmLevelField, false, 2, "8", "  80.0", 0},
+        {kArmLevelField, false, 2, "8.5", "  0.0", 1},
+        // Controls.
+        {kArmLevelField, true, 0, " 8 0.0", "", 1},
+        {kArmLevelField, true, 0, "8  0.0", "", 1},
+        {kLn1Field, true, 0, "12.5 ", "", 1},
+        {kLn1Field, true, 0, "1 2", "", 1},
+        {kLn1Field, true, 0, "-5", "", 1},
+        {kLn1Field, true, 0, "12.5", "12.5", 0},
+    };
+    for (const Way way : {Way::CtrlV, Way::ShiftInsert, Way::Menu, Way::Drop, Way::InputMethod}) {
+        for (const Entry& e : kPasted) {
+            SCOPED_TRACE(std::string(e.field.what) + ", " + WayName(way) + ", \"" + e.text + "\" at " +
+                         std::to_string(e.caret));
+            EntrySheet d(e);
+            if (!d.edit)
+                continue;
+            BeepCounter beeps;
+            Deliver(d.edit, way, QString::fromLatin1(e.text));
+            EXPECT_EQ(d.edit->text(), e.shown);
+            EXPECT_EQ(beeps.beeps, e.beeps);
+        }
+    }
+}
+
+// A stored value shows in the padded form of its field and counts as valid:
+// no stored value shows its fallback.
+TEST(SetupEditorDecimalFieldsTest, StoredValuesShowPadded)
+{
+    const struct {
+        const char* what;
+        std::function<void(RTASetup&)> store;
+        Id page;
+        const char* name;
+        const char* shown;
+    } kLoaded[] = {
+        {"Arm Level 0", [](RTASetup& r) { r.SetArmLevel(0.0f); }, Id::RtaArm, "level", "  0.0"},
+        {"Arm Level 8", [](RTASetup& r) { r.SetArmLevel(8.0f); }, Id::RtaArm, "level", "  8.0"},
+        {"Arm Level 80.5", [](RTASetup& r) { r.SetArmLevel(80.5f); }, Id::RtaArm, "level", " 80.5"},
+        {"End Time 0.0025", [](RTASetup& r) { r.SetEndTime(0.0025f); }, Id::RtaEnd, "time", " 0.0025"},
+        {"End Time 12.5", [](RTASetup& r) { r.SetEndTime(12.5f); }, Id::RtaEnd, "time", "12.5000"},
+    };
+    for (const auto& l : kLoaded) {
+        SCOPED_TRACE(l.what);
+        const std::unique_ptr<SetupRec> record = Rta();
+        l.store(*record->GetRTASetup());
+        ShownSheet s;
+        s.sheet.ShowSetup(record.get());
+        auto* edit = Control<FloatEdit>(s.Open(l.page), l.name);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), l.shown);
+        EXPECT_TRUE(edit->IsValid(edit->text()));
+    }
+}
+
+// A text of two numbers that came another way than the keystrokes the field
+// tests (here set as an edit the field did not see) is refused when the
+// field is left and when the page saves, with the field's message, and
+// stores nothing.
+TEST(SetupEditorDecimalFieldsTest, TwoNumbersAreRefusedOnLeavingAndOnSave)
+{
+    const struct {
+        const Field& field;
+        const char* text;
+        const char* message;
+    } kTexts[] = {
+        {kLn1Field, "10..5", "Please enter a Ln 1 between 0 and 100."},
+        {kLinTimeField, "12.50.0", "Please enter a Lin Detector Time between 0.0025 and 99.9999 in steps of 0.0025."},
+        {kEndTimeField, "12..5", "Please enter an End Time between 0 and 99.9999 in steps of 0.0025."},
+        {kArmLevelField, " 8 0.0", "Please enter an Arm Level between 0 and 255.9."},
+        {kArmLevelField, "8  0.0", "Please enter an Arm Level between 0 and 255.9."},
+    };
+    for (const auto& t : kTexts) {
+        SCOPED_TRACE(std::string(t.field.what) + ", \"" + t.text + "\"");
+        DecimalSheet d(t.field.setup());
+        QLineEdit* edit = d.Field(t.field.page, t.field.name);
+        if (!edit)
+            continue;
+        const std::vector<uint8_t> before = Stored(*d.record);
+        edit->setText(t.text);
+        edit->setModified(true);
+        ScriptedPrompter prompter;
+        prompter.Expect(t.message, platform::IDOK);
+        Leave(edit);
+        EXPECT_EQ(prompter.Boxes().size(), 1u);
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_FALSE(d.s.sheet.SaveAll());
+        EXPECT_EQ(Stored(*d.record), before);
+    }
 }

@@ -25,29 +25,12 @@ namespace {
 
 using testsupport::SetupBlockBuilder;
 
-std::string Block513(const std::vector<uint8_t>& block)
-{
-    std::string bytes(block.begin(), block.end());
-    bytes.resize(513, '\0');
-    return bytes;
-}
-
 std::vector<uint8_t> LogBlock(const std::string& name)
 {
     return SetupBlockBuilder(219).Version(3).Name(name).Mode(2).Pattern(41, 219, 3).Bytes();
 }
 
-sim::SimSetup Entry(const std::string& name, const std::vector<uint8_t>& block, char p = ' ', char r = ' ',
-                    char a = ' ')
-{
-    sim::SimSetup s;
-    s.name = name;
-    s.protect = p;
-    s.lock = r;
-    s.active = a;
-    s.block = Block513(block);
-    return s;
-}
+using shelltest::SimEntry;
 
 class SetupInstrumentTest : public ::testing::Test, protected shelltest::SimShell {
 protected:
@@ -55,10 +38,10 @@ protected:
     {
         j57.revision = "3.70";
         setups.setups = {
-            Entry("DEFAULT.RTA", SetupBlockBuilder(216).Version(5).Name("DEFAULT").Mode(4).Bytes(), 'P', ' ', 'A'),
-            Entry("LOCKED.LOG", LogBlock("LOCKED"), ' ', 'R'),
-            Entry("PLAIN.SSA", SetupBlockBuilder(219).Version(5).Name("PLAIN").Mode(0).Bytes()),
-            Entry("ENVIRO.ENV", SetupBlockBuilder(219).Version(5).Name("ENVIRO").Mode(3).Bytes()),
+            SimEntry("DEFAULT.RTA", SetupBlockBuilder(216).Version(5).Name("DEFAULT").Mode(4).Bytes(), 'P', ' ', 'A'),
+            SimEntry("LOCKED.LOG", LogBlock("LOCKED"), ' ', 'R'),
+            SimEntry("PLAIN.SSA", SetupBlockBuilder(219).Version(5).Name("PLAIN").Mode(0).Bytes()),
+            SimEntry("ENVIRO.ENV", SetupBlockBuilder(219).Version(5).Name("ENVIRO").Mode(3).Bytes()),
         };
         ActiveSetupFollowsDirectory();
         ASSERT_TRUE(f.Start());
@@ -155,7 +138,7 @@ TEST_F(SetupInstrumentTest, SaveToJ57StoresUnderANewNameOrRefuses)
     f.Doc().RebuildSetupView();
 
     // A permanent setup of that name: refused, nothing stored.
-    setups.setups.push_back(Entry("PERM.LOG", LogBlock("PERM"), 'P'));
+    setups.setups.push_back(SimEntry("PERM.LOG", LogBlock("PERM"), 'P'));
     Select("FROMFILE");
     f.prompter.Expect("is a permanent setup and\ncannot be changed.", platform::IDOK);
     CommandWithName(cmd::SaveSetupToJ57, "PERM");

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "GFTiming.h"
 #include "J57Instrument.h"
@@ -22,6 +23,21 @@ inline std::string StoredFileInfo(const std::string& name, const std::string& ty
     auto slot = [](const std::string& text, size_t width) { return (text + std::string(width, ' ')).substr(0, width); };
     return slot(name, 10) + slot(type, 5) + slot("Site", 32) + slot("05Jan2003 12:30:00", 20) +
            slot("05Jan2003 12:40:00", 20) + slot(start, 20) + slot("05Jan2003 12:40:00", 20) + slot("300", 8);
+}
+
+// A setup of the instrument's directory: its "NAME.EXT", its block padded to
+// the 513 bytes of a transfer, and its protect, lock and active flags.
+inline sim::SimSetup SimEntry(const std::string& name, const std::vector<uint8_t>& block, char p = ' ',
+                              char r = ' ', char a = ' ')
+{
+    sim::SimSetup s;
+    s.name = name;
+    s.protect = p;
+    s.lock = r;
+    s.active = a;
+    s.block = std::string(block.begin(), block.end());
+    s.block.resize(513, '\0');
+    return s;
 }
 
 // The XMODEM sender of a download test; a base before SimShell, so that it

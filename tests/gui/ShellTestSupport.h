@@ -215,8 +215,8 @@ inline bool ClickMenuEntry(CMainFrame& frame, const QString& title, const QStrin
 }
 
 // On the Wind/Tach page of a setup whose wind input is on (the last tab,
-// the first inner page), the scale field gets a text the page refuses;
-// then the first tab is brought to the front. The page has not yet said so.
+// the first inner page), the scale field gets a text the page refuses. The
+// page has not yet said so: the field is not left.
 inline void TypeARefusedWindScale(PropSheetSetup& sheet)
 {
     sheet.setCurrentIndex(sheet.count() - 1);
@@ -227,7 +227,6 @@ inline void TypeARefusedWindScale(PropSheetSetup& sheet)
     scale->selectAll();
     scale->del();
     QTest::keyClicks(scale, "x");
-    sheet.setCurrentIndex(0);
 }
 
 inline void RunDeferredDeletes()
