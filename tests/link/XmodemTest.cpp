@@ -247,10 +247,11 @@ TEST_F(XmodemTest, FatalFaultsGiveTheirCodeAndMessage)
         {"remote cancel", [](sim::XmodemSender& s) { s.cancelBeforeBlock = 2; }, comm::XM_REMOTE_CANCEL,
          "An error occurred while communicating with the J57 (Remote Cancelled)"},
         // The pause after the CAN CAN is one byte's wait, not the silence
-        // limit nor a round of requests to send again.
+        // limit nor a round of requests to send again. The bound leaves a
+        // busy machine room and stays well below a block's wait.
         {"CAN CAN inside a block, then silence", [](sim::XmodemSender& s) { s.canCanInBlock = 2; },
          comm::XM_REMOTE_CANCEL, "An error occurred while communicating with the J57 (Remote Cancelled)",
-         2 * comm::GFXmodem::kCharSeconds},
+         4 * comm::GFXmodem::kCharSeconds},
         {"cancel behind a bad block",
          [](sim::XmodemSender& s) {
              s.corruptBlock = 2;

@@ -198,12 +198,15 @@ TEST_F(ReleaseTest, ACallOnAnotherBufferLeavesNoFileBehind) {
 // stood when its caller comes back to it: the same records and statuses as
 // a translation left alone, whichever record the other call came after.
 TEST_F(ReleaseTest, ATranslationGoesOnAfterACallOnAnotherBuffer) {
-    const auto alone = Walk(good);
+    // Without spectrum blocks, whose time is the clock's when their record is
+    // not found: the walks compared here may be a second apart.
+    const std::string steady = dir.Write("steady.slmdl", J57AllFramings("SSA", false, 9, false).Bytes());
+    const auto alone = Walk(steady);
     ASSERT_GT(alone.size(), 2u);
     ASSERT_EQ(alone.back().status, -318);
     for (size_t at = 1; at < alone.size(); ++at) {
         Buffers a, other;
-        ASSERT_EQ(CV_StartTranslate(good.c_str(), a.work.data()), 0);
+        ASSERT_EQ(CV_StartTranslate(steady.c_str(), a.work.data()), 0);
         for (size_t i = 0; i < alone.size(); ++i) {
             if (i == at) {
                 EXPECT_EQ(CV_TranslateNextRec(other.record.data(), other.work.data()), -302);  // never started
