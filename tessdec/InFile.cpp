@@ -13,7 +13,8 @@ InFile* g_open = nullptr;  // the list of open files
 
 bool SameFile(const FileIdentity& a, const FileIdentity& b) {
     return a.known != 0 && b.known != 0 && a.device == b.device && a.inode == b.inode && a.size == b.size &&
-           a.mtimeSeconds == b.mtimeSeconds && a.mtimeNanoseconds == b.mtimeNanoseconds;
+           a.mtimeSeconds == b.mtimeSeconds && a.mtimeNanoseconds == b.mtimeNanoseconds &&
+           a.ctimeSeconds == b.ctimeSeconds && a.ctimeNanoseconds == b.ctimeNanoseconds;
 }
 
 InFile::InFile(std::FILE* file) : file_(file), next_(g_open), buf_(windows_[0]), otherBuf_(windows_[1]) {
@@ -45,6 +46,8 @@ bool InFile::Identify(FileIdentity& id) const {
     id.size = static_cast<int64_t>(info.st_size);
     id.mtimeSeconds = static_cast<int64_t>(info.st_mtim.tv_sec);
     id.mtimeNanoseconds = static_cast<uint32_t>(info.st_mtim.tv_nsec);
+    id.ctimeSeconds = static_cast<int64_t>(info.st_ctim.tv_sec);
+    id.ctimeNanoseconds = static_cast<uint32_t>(info.st_ctim.tv_nsec);
     id.known = 1;
     return true;
 }

@@ -20,17 +20,24 @@
 namespace tessdec {
 
 // What an open file is, as the system tells it of the open descriptor: the
-// device and file number, the length and the modification time (to the
-// nanosecond where the file system keeps it). A translation that reopens its
-// file by name after a pause compares these with what the file it began on
-// was, so that a file renamed over or rewritten meanwhile is never read as
-// its own. Plain numbers: it lives in the caller's zero-filled work buffer.
+// device and file number, the length, and the modification and status-change
+// times (to the nanosecond where the file system keeps them). A translation
+// that reopens its file by name after a pause compares these with what the
+// file it began on was, so that a file renamed over or rewritten meanwhile is
+// never read as its own. The modification time can be set back by anyone
+// (`touch -d`, `cp -p`); the change time cannot: every write, truncation,
+// new file and rename onto the name moves it, as do changes of permissions,
+// links and attributes, which then fail the reopen as well (safe: the caller
+// starts again). Plain numbers: it lives in the caller's zero-filled work
+// buffer.
 struct FileIdentity {
     uint64_t device;
     uint64_t inode;
     int64_t size;
     int64_t mtimeSeconds;
+    int64_t ctimeSeconds;
     uint32_t mtimeNanoseconds;
+    uint32_t ctimeNanoseconds;
     uint32_t known;  // 1 once a file was identified; 0 in a fresh buffer
 };
 

@@ -87,9 +87,13 @@ TESSDEC_API int32_t CV_ReadSiteNum(const char* path, void* work, int16_t* site);
 // on another buffer closes the open translation's file; that translation
 // reopens it by its path when its caller goes on with it, and reads on only
 // when the name leads to the file it began on, unchanged (the same device,
-// file number, length and modification time): otherwise the call fails with
-// -314. Where a file system numbers a reopened file anew, a paused
-// translation fails so even though its file did not change.
+// file number, length, modification time and status-change time): otherwise
+// the call fails with -314. A file only read meanwhile goes on; one whose
+// permissions, links or attributes changed fails like a rewritten one. Where
+// a file system numbers a reopened file anew, a paused translation fails so
+// even though its file did not change. Two changes within one tick of a
+// coarse file-system clock, or a file system that keeps no real change time,
+// can still look alike.
 TESSDEC_API int32_t CV_StartTranslate(const char* path, void* work);
 TESSDEC_API void CV_StopTranslate(void);
 TESSDEC_API int32_t CV_TranslateNextRec(void* record, void* work);
