@@ -28,6 +28,7 @@
 #include "PropSheetSetup.h"
 #include "SetupBlockBuilder.h"
 #include "SetupListCtrl.h"
+#include "SetupPage.h"
 #include "SetupTypes.h"
 #include "ShellSetupSimSupport.h"
 
@@ -118,15 +119,22 @@ public:
         ShowWindTach(setup);
         return setup;
     }
-    // The setup's row clicked (unless it is shown), then the Advanced tab.
-    void ShowWindTach(SetupRec* setup)
+    // The setup's row clicked (unless it is shown), then the page's tab.
+    void ShowPage(SetupRec* setup, PropSheetSetup::PageId id)
     {
         if (Sheet().ShownSetup() != setup)
             ClickRow(RowOf(setup));
         ASSERT_EQ(Sheet().ShownSetup(), setup);
+        SetupPage* page = Sheet().GetPage(id);
+        ASSERT_NE(page, nullptr);
         QTabBar* bar = Sheet().tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(Sheet().indexOf(Advanced())).center());
-        ASSERT_EQ(Sheet().currentWidget(), Advanced());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(Sheet().indexOf(page)).center());
+        ASSERT_EQ(Sheet().currentWidget(), page);
+    }
+    // The Advanced tab, on whose own sheet Wind/Tach is in front.
+    void ShowWindTach(SetupRec* setup)
+    {
+        ShowPage(setup, PropSheetSetup::Advanced);
         ASSERT_EQ(Advanced()->NestedSheet()->tabText(Advanced()->NestedSheet()->currentIndex()), "Wind/Tach");
     }
     QLineEdit* Field(const char* name)
@@ -282,6 +290,62 @@ void CheckRefusedKept(const Way& way)
     EXPECT_EQ(s.f.prompter.Pending(), 0u);
 }
 
+// A text refused when the user left its field with Tab was told: whatever
+// then takes the view away checks it again and keeps the setup, and tells
+// nothing more.
+struct RefusedOnTab {
+    const char* what;
+    PropSheetSetup::PageId page;
+    const char* field;
+    // Typed and left with Tab, then Delete with the caret after `caret`
+    // characters makes the refused text (a decimal field takes no key that
+    // would make it); none when typed is refused itself.
+    const char* typed;
+    int caret;
+    const char* refused;
+    const char* message;
+};
+
+const RefusedOnTab kRefusedOnTab[] = {
+    {"Wind Scale", PropSheetSetup::Advanced, "windScale", "x", -1, "x", "Please enter a number."},
+    {"Ln 1", PropSheetSetup::LogLn, "ln1", "12.5", 2, "125", "Please enter a Ln 1 between 0 and 100."},
+};
+
+void CheckToldOnce(const RefusedOnTab& c, const Way& way)
+{
+    Shell s;
+    ASSERT_TRUE(s.dir.isValid());
+    SetupRec* setup = s.StartOn(WindBlock().Bytes(), way.connectedFirst);
+    s.ShowPage(setup, c.page);
+    QPointer<QLineEdit> field = s.Sheet().currentWidget()->findChild<QLineEdit*>(c.field);
+    ASSERT_NE(field, nullptr);
+    s.TypeInto(field, c.typed);
+    if (c.caret >= 0) {
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_Home);
+        for (int i = 0; i < c.caret; ++i)
+            QTest::keyClick(field, Qt::Key_Right);
+        QTest::keyClick(field, Qt::Key_Delete);
+    }
+    ASSERT_EQ(field->text(), c.refused);
+    s.f.prompter.Expect(c.message, platform::IDOK);
+    QTest::keyClick(field, Qt::Key_Tab);
+    ASSERT_EQ(s.f.prompter.Boxes().size(), 1u);
+    ASSERT_TRUE(field->hasFocus());
+
+    way.leave(s);
+    EXPECT_EQ(s.f.prompter.Boxes().size(), 1u) << s.f.prompter.LastText();
+    EXPECT_EQ(s.View().GetSelectedSetup(), setup);
+    EXPECT_EQ(s.Sheet().ShownSetup(), setup);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(s.Sheet().currentWidget(), s.Sheet().GetPage(c.page));
+    EXPECT_EQ(field->text(), c.refused);
+    if (way.rows > 0) {
+        EXPECT_EQ(s.f.Frame().focusWidget(), field);
+    }
+}
+
 }  // namespace
 
 TEST(ShellSetupWindTachTest, AWindScaleTypedAndNotLeftStaysWithTheSetup)
@@ -330,4 +394,13 @@ TEST(ShellSetupWindTachTest, FieldsThePageGreysAreNeverRefused)
         EXPECT_EQ(s.SaveToFile(), SetupFileBuilder(block).Key(kLogKey).BuildString());
         EXPECT_TRUE(s.f.prompter.Boxes().empty()) << s.f.prompter.LastText();
     }
+}
+
+TEST(ShellSetupWindTachTest, ARefusalToldOnTabIsNotToldAgainWhenTheViewIsTakenAway)
+{
+    for (const RefusedOnTab& c : kRefusedOnTab)
+        for (const Way& way : {kGetSetups, kConnect, kViews[0]}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + way.what);
+            CheckToldOnce(c, way);
+        }
 }
