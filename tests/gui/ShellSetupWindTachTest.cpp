@@ -1,6 +1,6 @@
 // The Wind/Tach page of the advanced page keeps what the user typed into a
 // field and did not leave, whatever takes the Setup view away: another view
-// and back, Get Setups, Connect, a setup file opened. A valid text reaches
+// and back, Get Setups, Connect. A valid text reaches
 // the setup (and a save to file), a refused one is told once as a tab change
 // tells it and keeps the setup shown, and a field the page greys is never
 // checked. While the view changes or a command's progress window is up, the
