@@ -136,9 +136,11 @@ bool CWindTachPP::UpdateData(bool save)
         return true;
     }
     // Every field the user changed is checked before any value is taken; a
-    // field the user did not change (or cannot, while it is greyed) keeps
-    // its value and is never refused.
-    auto checked = [this](const QLineEdit* field) { return field->isEnabled() && Edited(field); };
+    // field the user did not change (or cannot, while the page greys it)
+    // keeps its value and is never refused. A field left because the view
+    // is being taken away is disabled with it for the moment: what it holds
+    // is the user's, and is checked as on Tab.
+    auto checked = [this](const QLineEdit* field) { return !Greyed(field) && Edited(field); };
     bool ok = true;
     float scale = scale_;
     if (checked(scaleEdit_)) {

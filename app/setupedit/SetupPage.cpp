@@ -340,7 +340,7 @@ bool SetupPage::CheckField(const CheckedField& checked)
     // A greyed field cannot take the focus that shows the user where the
     // mistake is (another choice of the page greyed it after it was
     // refused): each refusal names it again.
-    if (!checked.field->isEnabled())
+    if (Greyed(checked.field))
         toldField_ = nullptr;
     return RefuseField(checked.field, *message);
 }

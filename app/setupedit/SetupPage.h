@@ -150,6 +150,11 @@ protected:
     bool RefuseField(QLineEdit* field, const std::string& message);
     // While a refusal moves the focus back, no field counts as left.
     bool Refusing() const { return refusing_; }
+    // The page greys field by a choice of its own (wind off, an older
+    // block). A field greyed only because a window above the page is
+    // disabled for a moment (another view in front, a command's progress
+    // window) still holds what the user typed, and is checked as ever.
+    bool Greyed(const QWidget* field) const { return !field->isEnabledTo(this); }
     // event is the focus-out of a field the user leaves: the focus moves
     // within the window, not to another window (the message of a refusal
     // among them), and not because the sheet is taking its pages off.
