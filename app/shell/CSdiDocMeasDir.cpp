@@ -72,16 +72,14 @@ bool IsSizeColumn(const std::string& info)
 
 // A byte the line added or lost moves every column after it, and the check
 // character skips bytes outside 0x20..0x7F: such a description passes the
-// check. The columns show it: the times and the size are plain ASCII, where
-// a column is long enough to be converted its time of day has its
-// separators (a colon, or '?' for a time the instrument does not know) at
-// characters 12 and 15, and the size is a number. Only the name and the
-// title may hold letters of the instrument's code page.
+// check. The columns show it: where a time column is long enough to be
+// converted, its time of day has its separators (a colon, or '?' for a time
+// the instrument does not know) at characters 12 and 15, and the size is a
+// number. A byte added after the end time's last separator moves nothing
+// those look at but its seconds and the size: from there on the
+// description is plain text.
 bool FitsColumns(const std::string& info)
 {
-    for (size_t at = kTimeColumns[0].from; at <= kSizeTo && at < info.size(); ++at)
-        if (info[at] < 0x20 || info[at] > 0x7E)
-            return false;
     for (const auto& column : kTimeColumns) {
         const std::string text = Field(info, column.from, column.to);
         if (text.size() < 18)
@@ -90,6 +88,9 @@ bool FitsColumns(const std::string& info)
             if (text[at] != ':' && text[at] != '?')
                 return false;
     }
+    for (size_t at = kTimeColumns[3].from + 16; at <= kSizeTo && at < info.size(); ++at)
+        if (info[at] < 0x20 || info[at] > 0x7E)
+            return false;
     return IsSizeColumn(info);
 }
 

@@ -85,7 +85,7 @@ TEST_F(ListReadAgainTest, AFailedReadingKeepsTheListLessTheActiveRow)
         Download(2, "run2.slmdl");
         EXPECT_TRUE(Sent("&F103"));
         EXPECT_TRUE(std::filesystem::exists(folder / "run2.slmdl"));
-        ASSERT_EQ(f.prompter.Boxes().size(), boxes + (c.reason.empty() ? 1 : 2));
+        EXPECT_EQ(f.prompter.Boxes().size(), boxes + (c.reason.empty() ? 1 : 2));
         if (!c.reason.empty()) {
             EXPECT_EQ(f.prompter.LastText(), NotReadAgainText(c.reason));
             EXPECT_EQ(f.prompter.Boxes().back().icon, platform::Icon::Warning);
@@ -95,8 +95,10 @@ TEST_F(ListReadAgainTest, AFailedReadingKeepsTheListLessTheActiveRow)
         EXPECT_EQ(Rows(view), c.reason.empty() ? (Texts{"1. RUN1", "2. RUN2", "3. MEAS3"}) : (Texts{"1. RUN1", "2. RUN2"}));
         const MeasMgrJ46::Entry first = view->GetList()->RecordAt(0);
         const MeasMgrJ46::Entry second = view->GetList()->RecordAt(1);
-        ASSERT_NE(first, nullptr);
-        ASSERT_NE(second, nullptr);
+        if (!first || !second) {
+            ADD_FAILURE() << "rows lost";
+            continue;
+        }
         EXPECT_TRUE(first->IsDownloadComplete());
         EXPECT_EQ(first->GetLocation(), "North gate");
         EXPECT_TRUE(second->IsDownloadComplete());
@@ -108,8 +110,8 @@ TEST_F(ListReadAgainTest, AFailedReadingKeepsTheListLessTheActiveRow)
         // The document's list alike.
         std::vector<MeasMgrJ46::Entry> listed(f.Doc().GetMeasurementList().begin(), f.Doc().GetMeasurementList().end());
         if (c.reason.empty()) {
-            ASSERT_EQ(listed.size(), 3u);
-            EXPECT_EQ(listed[2]->GetName(), "MEAS3");
+            EXPECT_EQ(listed.size(), 3u);
+            EXPECT_EQ(listed.back()->GetName(), "MEAS3");
         } else {
             EXPECT_EQ(first, run1);
             EXPECT_EQ(second, run2);

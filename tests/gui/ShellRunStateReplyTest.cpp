@@ -77,7 +77,7 @@ TEST_F(RunStateWalkTest, TheWalkListsNoActiveRowFromAStrayByte)
             f.prompter.Expect(c.told, platform::IDOK);
         ChooseType(view, "ALL <binary>");
         EXPECT_EQ(Rows(view), c.active ? (Texts{"LOGSET", "1. RUN1", "2. RUN2"}) : (Texts{"1. RUN1", "2. RUN2"}));
-        ASSERT_EQ(f.prompter.Boxes().size(), boxes + (c.told.empty() ? 0 : 1));
+        EXPECT_EQ(f.prompter.Boxes().size(), boxes + (c.told.empty() ? 0 : 1));
         if (!c.told.empty()) {
             EXPECT_EQ(f.prompter.LastText(), c.told);
         }
@@ -125,7 +125,7 @@ TEST_F(RunStateDownloadTest, NothingIsFetchedOnAStrayByteBeforeTheActiveRow)
         if (!told.empty())
             f.prompter.Expect(told, platform::IDOK);
         Download(0, "active.slmdl");
-        ASSERT_EQ(f.prompter.Boxes().size(), boxes + (told.empty() ? 0 : 1));
+        EXPECT_EQ(f.prompter.Boxes().size(), boxes + (told.empty() ? 0 : 1));
         if (!told.empty()) {
             EXPECT_EQ(f.prompter.LastText(), told);
         }
@@ -149,7 +149,7 @@ TEST_F(RunStateDownloadTest, AStrayByteAfterADownloadKeepsTheActiveRow)
         if (!c.told.empty())
             f.prompter.Expect(c.told, platform::IDOK);
         Download(0, "active.slmdl");
-        ASSERT_EQ(f.prompter.Boxes().size(), boxes + (c.told.empty() ? 0 : 1));
+        EXPECT_EQ(f.prompter.Boxes().size(), boxes + (c.told.empty() ? 0 : 1));
         if (!c.told.empty()) {
             EXPECT_EQ(f.prompter.LastText(), c.told);
         }

@@ -415,7 +415,7 @@ TEST_F(SetupInstrumentTest, AStoreEndsOnARunStateThatIsNoAnswer)
         const size_t boxes = f.prompter.Boxes().size();
         f.prompter.Expect(c.told, platform::IDOK);
         f.Frame().OnCommand(cmd::SaveSetupToJ57);
-        ASSERT_EQ(f.prompter.Boxes().size(), boxes + 1);
+        EXPECT_EQ(f.prompter.Boxes().size(), boxes + 1);
         EXPECT_EQ(f.prompter.LastText().find(c.told) != std::string::npos, true) << f.prompter.LastText();
         if (c.told == stored) {
             EXPECT_TRUE(Sent("&S2"));

@@ -80,7 +80,8 @@ TEST_F(RunStopTest, UpgradeAsksBeforeErasingStoredDataEvenWhenTheStateIsUnknown)
         SCOPED_TRACE(reply);
         sim.ReplaceReplyTo("R3,1", 1, reply);
         f.prompter.Expect("WARNING: Instrument has data.", platform::IDCANCEL);
-        f.Frame().OnCommand(cmd::UpgradeFirmware);
+        // Read as nothing stored, the upgrade would go on to its dialog.
+        shelltest::ExpectNoDialog([this] { f.Frame().OnCommand(cmd::UpgradeFirmware); });
         EXPECT_EQ(j57.files.size(), 1u);
         EXPECT_EQ(f.prompter.Pending(), 0u);
     }
