@@ -349,6 +349,12 @@ TEST_F(MeasurementListTest, OpeningTheViewSaysNoFilesOnlyWhenCounted)
              s.SilenceReplyTo("R3,1");
          },
          "No response from instrument", platform::Icon::Warning},
+        {"no files, the active state after line noise",
+         [noFiles](sim::J57Sim& s, sim::J57Instrument& j) {
+             noFiles(s, j);
+             s.ReplaceReplyTo("R3,1", 1, "\xff O");
+         },
+         "Checksum failure", platform::Icon::Warning},
     };
     const auto files = j57.files;
     for (const auto& c : cases) {
