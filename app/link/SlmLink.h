@@ -71,9 +71,17 @@ public:
     int SetTime(const std::string& text);
     int SetWeekday(int weekday);
     int SetClockFromPC();
+    // "R3,1", the run state: two characters, a blank (idle) or 'c' (busy),
+    // then a letter ('R' running, 'S' stopped with an active measurement,
+    // 'O' none active, 'p' nothing stored). 0 with the reply in state, or
+    // the failure: the exchange's, NOT_AVAILABLE for a refusal,
+    // CHECKSUM_FAILURE for a reply of any other form. Every reader of the
+    // run state asks through it.
+    int AskRunState(std::string& state, int replyMax, int timeout);
+    // The run-state readers: false when the question failed (a refusal
+    // too); the last result tells a failure from the answer.
     bool IsRunning();
-    // "R3,1": false when there is none, and when the question failed (a
-    // refusal too): the last result tells the two apart.
+    // False when there is none.
     bool HasActiveMeasurement();
     bool HasStoredData();
     // "R181": the number of stored files. 0 with a non-zero last result when

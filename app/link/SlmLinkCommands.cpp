@@ -88,8 +88,6 @@ bool EqualNoCase(const std::string& a, const char* b)
 // The instrument's refusal: BEL, then its message.
 bool IsRefusal(const std::string& reply) { return reply.find('\x07') != std::string::npos; }
 
-char ReplyChar(const std::string& reply, size_t at) { return at < reply.size() ? reply[at] : '\0'; }
-
 const struct {
     const char* name;
     int code;
@@ -258,35 +256,49 @@ int SlmLink::SetClockFromPC()
     return SetWeekday(t.tm_wday + 1);
 }
 
+int SlmLink::AskRunState(std::string& state, int replyMax, int timeout)
+{
+    state.clear();
+    if (int r = Query("R3,1", state, replyMax, timeout); r != 0)
+        return r;
+    // A refusal says nothing of the state.
+    if (IsRefusal(state))
+        return lastResult_ = NOT_AVAILABLE;
+    // The check character skips bytes outside 0x20..0x7F: a byte of line
+    // noise passes it and moves the characters after it, so that " O" with
+    // 0xFF before it would read as an active measurement. The instrument
+    // writes its state in printable characters only, a letter second.
+    const bool printable = std::all_of(state.begin(), state.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+    if (!printable || state.size() < 2 || !std::isalpha(static_cast<unsigned char>(state[1])))
+        return lastResult_ = CHECKSUM_FAILURE;
+    return 0;
+}
+
 bool SlmLink::IsRunning()
 {
-    std::string reply;
-    int result = Query("R3,1", reply, 10, 2);
+    std::string state;
+    const int result = AskRunState(state, 10, 2);
     WaitSeconds(0.2);
-    return result == 0 && ReplyChar(reply, 1) == 'R';
+    // The pause lets window messages run: the result stays the question's.
+    lastResult_ = result;
+    return result == 0 && state[1] == 'R';
 }
 
 bool SlmLink::HasActiveMeasurement()
 {
-    std::string reply;
-    if (Query("R3,1", reply, 10, 2) != 0)
+    std::string state;
+    if (AskRunState(state, 10, 2) != 0)
         return false;
-    // A refusal says nothing of the measurement: the question failed.
-    if (IsRefusal(reply)) {
-        lastResult_ = NOT_AVAILABLE;
-        return false;
-    }
-    char state = ReplyChar(reply, 1);
-    return state != 'O' && state != 'p';
+    return state[1] != 'O' && state[1] != 'p';
 }
 
 bool SlmLink::HasStoredData()
 {
     std::string reply;
     Query("M4", reply, 10, 1);
-    if (Query("R3,1", reply, 10, 1) != 0)
+    if (AskRunState(reply, 10, 1) != 0)
         return false;
-    return ReplyChar(reply, 1) != 'p';
+    return reply[1] != 'p';
 }
 
 int SlmLink::GetStoredCount()
@@ -411,7 +423,7 @@ int SlmLink::WaitIdle()
     for (int seconds = 0; seconds <= kIdleLimitSeconds; ++seconds) {
         std::string reply;
         int64_t tick = platform::Clock::NowMs();
-        if (Query("R3,1", reply, 40, 1) == 0 && ReplyChar(reply, 0) == ' ' && ReplyChar(reply, 1) != 'c')
+        if (AskRunState(reply, 40, 1) == 0 && reply[0] == ' ' && reply[1] != 'c')
             return 0;
         if (lastResult_ == SerialPort::PORT_LOST)
             return lastResult_;

@@ -133,6 +133,12 @@ int CMeasView::ReadListAgain()
     if (!doc)
         return 0;
     GetPage()->StoreTexts();
+    // The stored files as shown, with their selection: a reading that fails
+    // leaves them as they were.
+    std::vector<std::pair<MeasMgrJ46::Entry, bool>> shown;
+    for (int row = 0; row < list_->count(); ++row)
+        if (const MeasMgrJ46::Entry record = list_->RecordAt(row); record && !record->IsActive())
+            shown.emplace_back(record, list_->item(row)->isSelected());
     std::map<int, MeasMgrJ46::Entry> before;
     for (const MeasMgrJ46::Entry& entry : doc->GetMeasurementList())
         if (!entry->IsActive())
@@ -148,6 +154,10 @@ int CMeasView::ReadListAgain()
     const int listed = doc->RefreshMeasurementList();
     if (!alive)
         return listed;
+    if (doc->ListReadFailure(listed) != 0) {
+        ShowRows(shown);
+        return listed;
+    }
     for (const MeasMgrJ46::Entry& entry : doc->GetMeasurementList()) {
         const auto old = entry->IsActive() ? before.end() : before.find(entry->GetListIndex());
         if (old == before.end())
@@ -170,6 +180,21 @@ int CMeasView::ReadListAgain()
     }
     OnSelectionChanged();
     return listed;
+}
+
+void CMeasView::ShowRows(const std::vector<std::pair<MeasMgrJ46::Entry, bool>>& rows)
+{
+    {
+        // The page takes the whole selection at once, below.
+        const QSignalBlocker quiet(list_);
+        list_->RemoveAllRecords();
+        for (const auto& [record, selected] : rows) {
+            const int row = list_->AddRecord(record);
+            if (selected && row >= 0)
+                list_->item(row)->setSelected(true);
+        }
+    }
+    OnSelectionChanged();
 }
 
 void CMeasView::SelectMeasurement(int index)

@@ -4,6 +4,8 @@
 // entered and destroyed when left; the type filter lives in the profile
 // ("Download"/"Type") between the two.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QWidget>
 
@@ -43,7 +45,9 @@ public:
     // Reads the instrument's directory again into an emptied list (its
     // files have changed): the stored files listed before keep, by their
     // place in the instrument's list, their download marks, texts, folder,
-    // file name and selection. The walk's result.
+    // file name and selection. When the reading fails (the document's
+    // ListReadFailure), the stored files shown before stay as they were,
+    // selection included; the active row goes either way. The walk's result.
     int ReadListAgain();
     void SelectMeasurement(int index);
     // The next selected record after position (start with -1); position
@@ -71,6 +75,8 @@ private:
     void OnSelectionChanged();
     // No row: the page keeps its texts and shows nothing.
     void ClearList();
+    // These records as the rows, each selected or not.
+    void ShowRows(const std::vector<std::pair<MeasMgrJ46::Entry, bool>>& rows);
 
     QComboBox* typeCombo_;
     MeasListCtrl* list_;

@@ -309,10 +309,13 @@ void CSdiDoc::ShowLinkFailure(int result) const
     // A lost port is told once, with its device, when the command ends.
     if (IsPortLost())
         return;
+    platform::AppPrompter().Message(LinkFailureText(result), platform::Icon::Warning);
+}
+
+std::string CSdiDoc::LinkFailureText(int result)
+{
     std::string text = CSetupMessages::GetCodeText(result);
-    if (text.empty())
-        text = "Unable to communicate with the instrument";
-    platform::AppPrompter().Message(text, platform::Icon::Warning);
+    return text.empty() ? "Unable to communicate with the instrument" : text;
 }
 
 void CSdiDoc::OnTranslateView()

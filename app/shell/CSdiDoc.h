@@ -40,6 +40,9 @@ struct DownloadOptions;
 
 class SerialPort;
 class SlmLink;
+namespace platform {
+class WaitCursor;
+}
 
 class CSdiDoc : public QObject, public CDocument, public ConnectTarget, public ReportHost, public SetupDocument {
     Q_OBJECT
@@ -129,6 +132,10 @@ public:
     // stays). Nothing when the walk ended because its view closed or the
     // connection did.
     void ReportMeasurementList(int result);
+    // After a walk that gave result: the failure that left the list it read
+    // short (a gap, a step that failed, a walk cut off) or its active row
+    // unknown; 0 when it read the whole list.
+    int ListReadFailure(int result) const { return walkActiveFailure_ != 0 ? walkActiveFailure_ : result; }
     // The active row as the instrument has it now: replaced, or removed when
     // it has none; kept, and the failure told, when it cannot say.
     void AddActiveMeasurement();
@@ -253,6 +260,13 @@ private:
     // A command the instrument did not carry out: a short message with the
     // failure's text ("No response from instrument").
     void ShowLinkFailure(int result) const;
+    // The text of a failure of the link, as ShowLinkFailure shows it.
+    static std::string LinkFailureText(int result);
+    // After a download that stored or discarded the active measurement:
+    // reads the list again. When that fails, the list shown before stays,
+    // less the active row, and the user is told why and that the files
+    // written are kept.
+    void ReadListAfterDownload(CMeasView& view, platform::WaitCursor& wait);
     // Empty when the file-name part is not one name of the folder (see
     // IsOneFileName); that name goes into refusedName.
     std::string DownloadTarget(CMeasView& view, MeasRec& entry, uint32_t selectedCount,

@@ -335,9 +335,7 @@ void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& ba
     // A recall stored or discarded the active measurement: the list read
     // before shows an active row that is gone and lacks the file stored.
     if (link_ && link_->TakeActiveMeasurementResolved() && view && !IsPortLost()) {
-        const int listed = view->ReadListAgain();
-        wait.Restore();
-        ReportMeasurementList(listed);
+        ReadListAfterDownload(*view, wait);
     }
     if (view)
         view->RefreshPage();

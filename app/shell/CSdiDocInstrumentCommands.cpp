@@ -77,7 +77,7 @@ void CSdiDoc::OnUpgradeFirmware()
     // asked before anything is erased.
     link_->Stop();
     std::string state;
-    const bool known = link_->SendCommand("R3,1", &state, 10, 1) == 0 && state.size() >= 2;
+    const bool known = link_->AskRunState(state, 10, 1) == 0;
     if (!known || state[1] != 'p') {
         wait.Restore();
         if (platform::AppPrompter().Message("WARNING: Instrument has data.  Purge all data and continue?",

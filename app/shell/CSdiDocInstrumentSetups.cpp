@@ -401,6 +401,12 @@ void CSdiDoc::OnSaveSetupToInstrument()
         messages_.Show(Msg::InstrumentRunning);
         return;
     }
+    // A run state that could not be read is no stopped instrument: nothing
+    // is stored into one that may be measuring.
+    if (const int state = link_->GetLastResult(); state != 0) {
+        ShowLinkFailure(state);
+        return;
+    }
     if (record->IsSystemSetup()) {
         const int result = StoreSetupInInstrument(*record);
         if (result == kFirmwareUnknown)

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "CMainFrame.h"
+#include "Clock.h"
 #include "CMeasView.h"
 #include "CSdiApp.h"
 #include "CSdiDoc.h"
@@ -40,16 +41,43 @@ std::string Converted(const std::string& text)
     return out;
 }
 
-// The description's four date-time columns: time 1, time 2, start, end.
+// The description's four date-time columns: time 1, time 2, start, end;
+// then the size in bytes.
 constexpr struct {
     size_t from, to;
 } kTimeColumns[] = {{47, 64}, {67, 84}, {87, 104}, {107, 124}};
+constexpr size_t kSizeFrom = 127;
+constexpr size_t kSizeTo = 134;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The size column: one run of digits with blanks around it, and no digit
+// right after it (a size wider than the column was cut). A reply too short
+// to reach the column has no size.
+bool IsSizeColumn(const std::string& info)
+{
+    if (info.size() <= kSizeFrom)
+        return true;
+    const std::string column = info.substr(kSizeFrom, kSizeTo - kSizeFrom + 1);
+    const size_t first = column.find_first_not_of(' ');
+    if (first == std::string::npos || !IsDigit(column[first]))
+        return false;
+    size_t after = first;
+    while (after < column.size() && IsDigit(column[after]))
+        ++after;
+    if (column.find_first_not_of(' ', after) != std::string::npos)
+        return false;
+    return info.size() <= kSizeTo + 1 || !IsDigit(info[kSizeTo + 1]);
+}
 
 // A byte the line added or lost moves every column after it, and the check
 // character skips bytes outside 0x20..0x7F: such a description passes the
-// check. The times show it: where a column is long enough to be converted,
-// its time of day has its separators (a colon, or '?' for a time the
-// instrument does not know) at characters 12 and 15.
+// check. The columns show it: where a time column is long enough to be
+// converted, its time of day has its separators (a colon, or '?' for a time
+// the instrument does not know) at characters 12 and 15, and the size is a
+// number. A byte added after the end time's last separator moves nothing
+// those look at but its seconds and the size: from there on the
+// description is plain text.
 bool FitsColumns(const std::string& info)
 {
     for (const auto& column : kTimeColumns) {
@@ -60,19 +88,19 @@ bool FitsColumns(const std::string& info)
             if (text[at] != ':' && text[at] != '?')
                 return false;
     }
-    return true;
+    for (size_t at = kTimeColumns[3].from + 16; at <= kSizeTo && at < info.size(); ++at)
+        if (info[at] < 0x20 || info[at] > 0x7E)
+            return false;
+    return IsSizeColumn(info);
 }
 
-uint32_t SizeField(const std::string& text)
+// The size column of a description that fits its columns; 0 without one.
+uint32_t SizeField(const std::string& info)
 {
     uint32_t size = 0;
-    for (char c : text) {
-        if (c == ' ')
-            continue;
-        if (c < '0' || c > '9')
-            break;
-        size = size * 10 + static_cast<uint32_t>(c - '0');
-    }
+    for (char c : Field(info, kSizeFrom, kSizeTo))
+        if (IsDigit(c))
+            size = size * 10 + static_cast<uint32_t>(c - '0');
     return size;
 }
 
@@ -282,7 +310,7 @@ int CSdiDoc::RefreshMeasurementList()
         entry->SetTime2(Converted(Field(info, kTimeColumns[1].from, kTimeColumns[1].to)));
         entry->SetStartTime(Converted(Field(info, kTimeColumns[2].from, kTimeColumns[2].to)));
         entry->SetEndTime(Converted(Field(info, kTimeColumns[3].from, kTimeColumns[3].to)));
-        entry->SetSize(SizeField(Field(info, 127, 134)));
+        entry->SetSize(SizeField(info));
         entry->MakeDefaultFileName(StartFolder());
         entry->SetMeasTypeFromText(entry->GetTypeText());
         if (view)
@@ -324,6 +352,33 @@ void CSdiDoc::ReportMeasurementList(int result)
     const int listed = CountListedStoredFiles();
     if (listed < stored)
         messages_.Show(CSetupMessages::Msg::ShortMeasurementList, {listed, stored});
+}
+
+void CSdiDoc::ReadListAfterDownload(CMeasView& view, platform::WaitCursor& wait)
+{
+    // A list read short would drop the rows the user marked and typed into,
+    // and read as if the download had failed: the stored files listed before
+    // stay until a reading succeeds. The active measurement is no more.
+    MeasMgrJ46 shown(true);
+    for (const MeasMgrJ46::Entry& entry : measurements_)
+        if (!entry->IsActive())
+            shown.AddTail(entry);
+    const QPointer<CMeasView> alive(&view);
+    const int listed = view.ReadListAgain();
+    const int failure = ListReadFailure(listed);
+    wait.Restore();
+    if (failure == 0) {
+        ReportMeasurementList(listed);
+        return;
+    }
+    measurements_ = std::move(shown);
+    walkStoredCount_ = 0;
+    walkActiveFailure_ = 0;
+    // A walk cut off by its view closing or the line going has nothing to
+    // tell (the lost line is told by itself).
+    if (!alive || !link_ || IsPortLost())
+        return;
+    messages_.Show(CSetupMessages::Msg::ListNotReadAgain, {LinkFailureText(failure)});
 }
 
 void CSdiDoc::AddActiveMeasurement()

@@ -145,6 +145,12 @@ const std::vector<MessageDef>& Messages()
          "The J57 did not answer while its measurement list was read: %s of %s stored measurement files could be "
          "read. Open the Setup view and then the Download view again to read the list again.",
          {"$1", "$2"}, kExcl, Buttons::Ok},
+        {Msg::ListNotReadAgain,
+         "The J57's measurement list could not be read again after the download (%s). The list shows the "
+         "measurements as they were before, less the active measurement, which the J57 has stored or discarded; "
+         "the download files written are kept. Open the Setup view and then the Download view again to read the "
+         "list again.",
+         {"$1"}, kExcl, Buttons::Ok},
     };
     return defs;
 }

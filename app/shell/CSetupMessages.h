@@ -49,6 +49,7 @@ public:
         CannotCreate,            // path
         PageNotSaved,            // tab caption of the page
         ShortMeasurementList,    // stored files listed, stored-file count
+        ListNotReadAgain,        // the link's failure
     };
 
     // An argument of a message: a text, or a number shown as "%d" shows it.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -29,13 +30,15 @@
 #include "MeasListCtrl.h"
 #include "PropPageDownload.h"
 #include "PropSheetDownload.h"
-#include "ShellSetupSimSupport.h"
+#include "ShellMeasViewSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Texts = std::vector<std::string>;
+using shelltest::ChooseType;
+using shelltest::Rows;
+using shelltest::Texts;
 
 std::string ShortListText(int listed, int stored)
 {
@@ -43,27 +46,6 @@ std::string ShortListText(int listed, int stored)
            std::to_string(stored) +
            " stored measurement files could be read. Open the Setup view and then the Download view again to read "
            "the list again.";
-}
-
-Texts Rows(const CMeasView* view)
-{
-    Texts rows;
-    for (int i = 0; i < view->GetList()->count(); ++i)
-        rows.push_back(view->GetList()->item(i)->text().toStdString());
-    return rows;
-}
-
-// "Show Files of Type:": opens the box and clicks the entry.
-void ChooseType(CMeasView* view, const QString& text)
-{
-    QComboBox* combo = view->GetTypeCombo();
-    const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    combo->showPopup();
-    QAbstractItemView* popup = combo->view();
-    const QRect row = popup->visualRect(popup->model()->index(index, 0));
-    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, row.center());
-    ASSERT_EQ(combo->currentIndex(), index) << text.toStdString();
 }
 
 class MeasurementListTest : public ::testing::Test, public shelltest::SimShell {
@@ -271,6 +253,70 @@ TEST_F(MeasurementListTest, EveryStoredFileIsListedOrTheUserIsTold)
     }
 }
 
+// A byte of line noise that the check skips, put anywhere in a description
+// from its first character to the one after its size: the file is a gap
+// that is told, or its row holds every field as the instrument wrote it.
+// Never a wrong size: the size stands left or right in its column, or fills
+// it. Names and titles with letters of the instrument's code page are
+// listed as they are.
+TEST_F(MeasurementListTest, ANoiseByteInADescriptionIsAGapOrChangesNothing)
+{
+    constexpr size_t kPlaces = 136;
+    {
+        std::lock_guard lock(sim.Mutex());
+        j57.files.clear();
+        for (const std::string size : {"300", "     227", "12345678"})
+            for (size_t at = 0; at < kPlaces; ++at) {
+                const std::string name = "F" + std::to_string(j57.files.size() + 1);
+                j57.files.push_back({shelltest::StoredFileInfo(name, "LOG", "05Jan2003 12:30:00", size, "Stra\xdf" "e"), ""});
+            }
+    }
+    const size_t count = j57.files.size();
+    CMeasView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    struct Fields {
+        std::string name, type, title, time2, start, end;
+        uint32_t size;
+        bool operator==(const Fields&) const = default;
+    };
+    auto listed = [this] {
+        std::map<int, Fields> fields;
+        for (const MeasMgrJ46::Entry& e : f.Doc().GetMeasurementList())
+            fields[e->GetListIndex()] = {e->GetName(), e->GetTypeText(), e->GetTitle(), e->GetTime2(),
+                                         e->GetStartTime(), e->GetEndTime(), e->GetSize()};
+        return fields;
+    };
+    const std::map<int, Fields> clean = listed();
+    ASSERT_EQ(clean.size(), count);
+    EXPECT_EQ(clean.at(0), (Fields{"F1", "LOG", "Stra\xdf" "e", "2003 Jan 05 12:40:00", "2003 Jan 05 12:30:00",
+                                   "2003 Jan 05 12:40:00", 300}));
+    EXPECT_EQ(clean.at(kPlaces).size, 227u);
+    EXPECT_EQ(clean.at(2 * kPlaces).size, 12345678u);
+
+    for (const char noise : {'\xff', '\x01', '\xb5'}) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(noise)));
+        ChooseType(view, "ALL <binary>");
+        ASSERT_EQ(Rows(view).size(), count);
+        for (size_t n = 0; n < count; ++n) {
+            std::string info;
+            {
+                std::lock_guard lock(sim.Mutex());
+                info = j57.files[n].info;
+            }
+            info.insert(n % kPlaces, 1, noise);
+            sim.ReplaceReplyTo("&F101", static_cast<int>(n + 1), info);
+        }
+        f.prompter.Expect("The J57 did not answer while its measurement list was read", platform::IDOK);
+        ChooseType(view, "LOG");
+        const std::map<int, Fields> noisy = listed();
+        EXPECT_EQ(Rows(view).size(), noisy.size());
+        EXPECT_LT(noisy.size(), count);
+        EXPECT_EQ(f.prompter.LastText(), ShortListText(static_cast<int>(noisy.size()), static_cast<int>(count)));
+        for (const auto& [index, fields] : noisy)
+            EXPECT_EQ(fields, clean.at(index)) << "noise at " << index % kPlaces << ", size " << fields.size;
+    }
+}
+
 // Opening the view asks for the count first. Only a number counts: a
 // refusal or a reply with anything else in it is told as the failure it
 // is, and "no files" is said only after a counted 0 and an answer that
@@ -303,6 +349,12 @@ TEST_F(MeasurementListTest, OpeningTheViewSaysNoFilesOnlyWhenCounted)
              s.SilenceReplyTo("R3,1");
          },
          "No response from instrument", platform::Icon::Warning},
+        {"no files, the active state after line noise",
+         [noFiles](sim::J57Sim& s, sim::J57Instrument& j) {
+             noFiles(s, j);
+             s.ReplaceReplyTo("R3,1", 1, "\xff O");
+         },
+         "Checksum failure", platform::Icon::Warning},
     };
     const auto files = j57.files;
     for (const auto& c : cases) {
@@ -454,65 +506,7 @@ namespace {
 // The active measurement's row against the J57 that holds it: the row is
 // what the instrument has now, or nothing, and a question that fails hides
 // nothing.
-class ActiveRowTest : public ::testing::Test, public shelltest::SenderHolder, public shelltest::SimShell {
-protected:
-    ActiveRowTest()
-    {
-        j57.files = {{shelltest::StoredFileInfo("RUN1", "LOG"), "run 1 data"},
-                     {shelltest::StoredFileInfo("RUN2", "RTA"), "run 2 data"}};
-        j57.active = true;
-        j57.application = "LOG";
-        j57.activeSetup = "LOGSET";
-        j57.storedActiveInfo = shelltest::StoredFileInfo("MEAS3", "LOG");
-        // The download sends the file the recall made current, or the active
-        // measurement when none was recalled.
-        sim.On("X160", [this](const std::string&) {
-            {
-                std::lock_guard lock(sim.Mutex());
-                sender.payload = j57.selected > 0 ? j57.files[static_cast<size_t>(j57.selected - 1)].payload
-                                                  : std::string("active data");
-            }
-            sim.AfterReply([this] { sender.Run(sim); });
-            return std::optional<std::string>("");
-        });
-        folder = fs::temp_directory_path() / ("j57active-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    ~ActiveRowTest() override { fs::remove_all(folder); }
-    void SetUp() override
-    {
-        ASSERT_TRUE(f.Start());
-        f.profile.WriteProfileInt("Download", "Type", CMeasView::kAllBinary);
-        ASSERT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
-        shelltest::ClickToolbarButton(f.Frame(), cmd::DownloadView);
-        view = f.Doc().GetMeasView();
-        ASSERT_NE(view, nullptr);
-        page = view->GetPage();
-        ASSERT_EQ(Rows(view), (Texts{"LOGSET", "1. RUN1", "2. RUN2"}));
-    }
-
-    // Clicks the row, names its file through Browse, types a Location and
-    // presses Download.
-    void Download(int row, const std::string& name)
-    {
-        MeasListCtrl* list = view->GetList();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-        f.prompter.ExpectFile((folder / name).string());
-        page->findChild<QPushButton*>("browseButton")->click();
-        page->findChild<QLineEdit*>("location")->setText("Main Street");
-        QTest::mouseClick(page->findChild<QPushButton*>("downloadButton"), Qt::LeftButton);
-    }
-    size_t FilesWritten() const
-    {
-        return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
-    }
-
-    fs::path folder;
-    CMeasView* view = nullptr;
-    PropPageDownload* page = nullptr;
-};
+class ActiveRowTest : public shelltest::ActiveRowShell {};
 
 // A recall asks to store the active measurement first; stored, it is a new
 // file and no longer active: the list is read again. The file fetched keeps

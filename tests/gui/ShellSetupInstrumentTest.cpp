@@ -382,4 +382,47 @@ TEST_F(SetupInstrumentTest, SystemSetupIsSentAtOnceAndARunningInstrumentRefuses)
     EXPECT_EQ(f.prompter.Pending(), 0u);
 }
 
+
+// Save Setup to J57 asks first whether the instrument runs. A reply with a
+// stray byte, too short or without a letter second, or a refusal, is no
+// answer: the command ends with the failure and sends nothing more. The
+// instrument's own forms, busy ones included, read as they always were.
+TEST_F(SetupInstrumentTest, AStoreEndsOnARunStateThatIsNoAnswer)
+{
+    const std::string stored = "System setup uploaded successfully";
+    const std::string running = "the J57 is running (collecting data).";
+    const struct {
+        const char* what;
+        std::string reply;
+        std::string told;
+    } cases[] = {
+        {"0xFF before \" R\"", "\xff R", "Checksum failure"},
+        {"0xFF inside \" R\"", " \xffR", "Checksum failure"},
+        {"0xFF before \" O\"", "\xff O", "Checksum failure"},
+        {"\"O\" alone", "O", "Checksum failure"},
+        {"\"  O\"", "  O", "Checksum failure"},
+        {"refused", "\x07" "Busy", "Function not available"},
+        {"stopped", " O", stored},
+        {"busy", " c", stored},
+        {"busy, none active", "cO", stored},
+        {"running", " R", running},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.Doc().GetSdiView()->SelectSetup(0);
+        sim.ClearTranscript();
+        sim.ReplaceReplyTo("R3,1", 1, c.reply);
+        const size_t boxes = f.prompter.Boxes().size();
+        f.prompter.Expect(c.told, platform::IDOK);
+        f.Frame().OnCommand(cmd::SaveSetupToJ57);
+        EXPECT_EQ(f.prompter.Boxes().size(), boxes + 1);
+        EXPECT_EQ(f.prompter.LastText().find(c.told) != std::string::npos, true) << f.prompter.LastText();
+        if (c.told == stored) {
+            EXPECT_TRUE(Sent("&S2"));
+        } else {
+            EXPECT_EQ(sim.Commands(), std::vector<std::string>{"R3,1"});
+        }
+    }
+}
+
 }  // namespace

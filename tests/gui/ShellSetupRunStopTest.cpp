@@ -72,6 +72,19 @@ TEST_F(RunStopTest, UpgradeAsksBeforeErasingStoredDataEvenWhenTheStateIsUnknown)
     f.Frame().OnCommand(cmd::UpgradeFirmware);
     EXPECT_EQ(j57.files.size(), 1u);
     EXPECT_EQ(f.prompter.Pending(), 0u);
+
+    // A state with a stray byte beside "nothing stored" is no state either,
+    // nor one too short to hold it.
+    sim.SilenceNext(0);
+    for (const std::string reply : {"\xffp", " p\xff", "\x01 p", "p"}) {
+        SCOPED_TRACE(reply);
+        sim.ReplaceReplyTo("R3,1", 1, reply);
+        f.prompter.Expect("WARNING: Instrument has data.", platform::IDCANCEL);
+        // Read as nothing stored, the upgrade would go on to its dialog.
+        shelltest::ExpectNoDialog([this] { f.Frame().OnCommand(cmd::UpgradeFirmware); });
+        EXPECT_EQ(j57.files.size(), 1u);
+        EXPECT_EQ(f.prompter.Pending(), 0u);
+    }
 }
 
 }  // namespace

@@ -18,11 +18,12 @@ namespace shelltest {
 // The "&F101" description of a stored file: name, type, title, the four
 // times (the start as given) and the size at their columns.
 inline std::string StoredFileInfo(const std::string& name, const std::string& type,
-                                  const std::string& start = "05Jan2003 12:30:00")
+                                  const std::string& start = "05Jan2003 12:30:00", const std::string& size = "300",
+                                  const std::string& title = "Site")
 {
     auto slot = [](const std::string& text, size_t width) { return (text + std::string(width, ' ')).substr(0, width); };
-    return slot(name, 10) + slot(type, 5) + slot("Site", 32) + slot("05Jan2003 12:30:00", 20) +
-           slot("05Jan2003 12:40:00", 20) + slot(start, 20) + slot("05Jan2003 12:40:00", 20) + slot("300", 8);
+    return slot(name, 10) + slot(type, 5) + slot(title, 32) + slot("05Jan2003 12:30:00", 20) +
+           slot("05Jan2003 12:40:00", 20) + slot(start, 20) + slot("05Jan2003 12:40:00", 20) + slot(size, 8);
 }
 
 // A setup of the instrument's directory: its "NAME.EXT", its block padded to

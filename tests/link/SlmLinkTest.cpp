@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,69 @@ TEST_F(SlmLinkTest, RunStateReplies)
     }
     sim_.SilenceNext(1);
     EXPECT_FALSE(link_.HasActiveMeasurement());
+}
+
+// Every reader of the run state takes one form of reply: printable, at
+// least two characters, a letter second. A byte of line noise passes the
+// check character and moves the state; a refusal says nothing of it. Each is
+// a failed question, told by the last result, never a state.
+TEST_F(SlmLinkTest, ARunStateWithAStrayByteIsAFailedQuestion)
+{
+    const int kNoise = SlmLink::CHECKSUM_FAILURE;
+    const struct {
+        const char* what;
+        std::string reply;
+        int result;
+        bool running, active, stored;  // the readings when result is 0
+        bool idle;
+    } cases[] = {
+        {"0xFF first", "\xff O", kNoise},
+        {"0xFF second", " \xffO", kNoise},
+        {"0xFF before running", "\xff R", kNoise},
+        {"0x01 first", "\x01 S", kNoise},
+        {"0xB5 last", " O\xb5", kNoise},
+        {"one character", "O", kNoise},
+        {"a blank second", "  O", kNoise},
+        {"a digit second", " 1", kNoise},
+        {"empty", "", kNoise},
+        {"refused", "\x07" "Busy", SlmLink::NOT_AVAILABLE},
+        // As the instrument writes it: read as they always were.
+        {"none active", " O", 0, false, false, true, true},
+        {"running", " R", 0, true, true, true, true},
+        {"stopped, active", " S", 0, false, true, true, true},
+        {"nothing stored", " p", 0, false, false, false, true},
+        {"busy", " c", 0, false, true, true, false},
+        {"busy, none active", "cO", 0, false, false, true, false},
+        {"XON and XOFF removed", " \x11O\x13", 0, false, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim_.Reply("R3,1", c.reply);
+        std::string state;
+        EXPECT_EQ(link_.AskRunState(state, 10, 1), c.result);
+        EXPECT_EQ(link_.IsRunning(), c.running);
+        EXPECT_EQ(link_.GetLastResult(), c.result);
+        EXPECT_EQ(link_.HasActiveMeasurement(), c.active);
+        EXPECT_EQ(link_.GetLastResult(), c.result);
+        EXPECT_EQ(link_.HasStoredData(), c.stored);
+        EXPECT_EQ(link_.GetLastResult(), c.result);
+    }
+}
+
+// The idle wait asks again after a reply of any other form: only an idle
+// state read as the instrument writes it ends the wait.
+TEST_F(SlmLinkTest, TheIdleWaitAsksAgainAfterAStrayByte)
+{
+    std::atomic<int> asked = 0;
+    for (const std::string noisy : {"\xff O", " \xffO", "O", "  O", "\x07" "Busy"}) {
+        SCOPED_TRACE(noisy);
+        asked = 0;
+        sim_.On("R3,1", [&asked, noisy](const std::string&) {
+            return std::optional<std::string>(++asked < 3 ? noisy : " O");
+        });
+        EXPECT_EQ(link_.WaitIdle(), 0);
+        EXPECT_EQ(asked, 3);
+    }
 }
 
 TEST_F(SlmLinkTest, RunStopAndPurge)

@@ -122,6 +122,12 @@ void J57Sim::RefuseCommand(const std::string& command, int occurrence, const std
     commandFaults_.push_back({command, occurrence, FaultKind::Refuse, 0, message});
 }
 
+void J57Sim::ReplaceReplyTo(const std::string& command, int occurrence, const std::string& text)
+{
+    std::lock_guard lock(mu_);
+    commandFaults_.push_back({command, occurrence, FaultKind::Replace, 0, text});
+}
+
 std::vector<Frame> J57Sim::Transcript() const
 {
     std::lock_guard lock(mu_);
@@ -365,6 +371,7 @@ void J57Sim::OnFrame(const std::string& bytes)
     frame.ignored = strict_ && frame.speed != rate_;
     Handler handler;
     std::optional<std::string> refusal;
+    std::optional<std::string> replacement;
     {
         std::lock_guard lock(mu_);
         transcript_.push_back(frame);
@@ -378,6 +385,7 @@ void J57Sim::OnFrame(const std::string& bytes)
                 case FaultKind::Delay: delayMs_ = it->ms; break;
                 case FaultKind::Noise: noise_ = it->text; break;
                 case FaultKind::Refuse: refusal = "\x07" + it->text; break;
+                case FaultKind::Replace: replacement = it->text; break;
                 }
                 it = commandFaults_.erase(it);
             } else {
@@ -399,6 +407,8 @@ void J57Sim::OnFrame(const std::string& bytes)
     std::optional<std::string> text = refusal ? refusal
                                       : handler ? handler(frame.command)
                                                 : std::string("\x07Invalid command");
+    if (replacement)
+        text = replacement;
     if (text)
         SendReply(frame.command, *text);
     else if (!follow_.empty())

@@ -73,6 +73,10 @@ public:
     // The instrument refuses the command ("Busy"): it answers BEL and the
     // message and does NOT carry the command out.
     void RefuseCommand(const std::string& command, int occurrence, const std::string& message);
+    // The reply arrives as text, with its check character, as line noise
+    // can bring it (a byte the check skips added inside it); the instrument
+    // still carries the command out.
+    void ReplaceReplyTo(const std::string& command, int occurrence, const std::string& text);
     // Ignore frames sent at a rate other than the instrument's.
     void SetStrictRate(bool strict) { strict_ = strict; }
     int InstrumentRate() const { return rate_; }
@@ -159,13 +163,13 @@ private:
     std::optional<std::string> refuse_;
     std::optional<std::string> raw_;
     std::string noise_;  // goes out before the next reply line
-    enum class FaultKind { Silence, Corrupt, Delay, Noise, Refuse };
+    enum class FaultKind { Silence, Corrupt, Delay, Noise, Refuse, Replace };
     struct CommandFault {
         std::string command;
         int left;  // matching frames until the one it hits
         FaultKind kind;
         int ms = 0;        // Delay
-        std::string text;  // Noise: the bytes; Refuse: the message
+        std::string text;  // Noise: the bytes; Refuse: the message; Replace: the reply
     };
     std::vector<CommandFault> commandFaults_;
     std::atomic<bool> strict_{false};
