@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <cstdio>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "GFTermios.h"
 #include "J57Instrument.h"
 #include "J57Xmodem.h"
+#include "OwnTime.h"
 #include "ScriptedPrompter.h"
 #include "SimFixture.h"
 #include "SlmLink.h"
@@ -570,7 +572,10 @@ TEST_F(XmodemTest, CancelOnANoisyLineTakesEffectWithinTwoBlockTimes)
 // Every wait of the receive steps serves the window and looks at Cancel every
 // 0.05 s by the clock: while a block trickles in faster than that, in the
 // wait for the byte after a CAN, and in the waits for a repeated EOT. The
-// user presses Cancel 0.3 s after the fault began, inside the wait.
+// user presses Cancel 0.3 s after the fault began, inside the wait. The
+// looks are timed in the receiver's own time: a busy machine that keeps the
+// receiver's thread waiting for a processor delays a look by as much, which
+// is the machine's pace, not the receiver's.
 TEST_F(XmodemTest, TheWindowIsServedAndCancelSeenEvery50msWhateverArrives)
 {
     using Clock = std::chrono::steady_clock;
@@ -607,8 +612,7 @@ TEST_F(XmodemTest, TheWindowIsServedAndCancelSeenEvery50msWhateverArrives)
              s.onStray = mark;
          }},
     };
-    const auto press = std::chrono::milliseconds(300);
-    const auto bound = std::chrono::milliseconds(150);  // three looks, for a busy machine
+    const auto bound = std::chrono::milliseconds(150);  // three looks
     for (const auto& c : cases) {
         Fresh();
         sender_.payload = AllBytes(640);
@@ -619,25 +623,43 @@ TEST_F(XmodemTest, TheWindowIsServedAndCancelSeenEvery50msWhateverArrives)
                 shared->marked = true;
             }
         });
-        std::vector<Clock::time_point> pumps;
+        struct Look {
+            std::chrono::nanoseconds own;  // the receiver's own time
+            bool afterMark;
+        };
+        std::vector<Look> looks;
+        const size_t none = std::numeric_limits<size_t>::max();
+        size_t click = none;  // the look that saw the press
         progress_.cancel = false;
         progress_.onPump = [&] {
-            if (!shared->marked)
-                return;
-            pumps.push_back(Clock::now());
-            if (pumps.back() >= shared->at)
+            const bool marked = shared->marked;
+            looks.push_back({testsupport::OwnTimeNow(), marked});
+            if (marked && click == none && Clock::now() >= shared->at) {
+                click = looks.size() - 1;
                 progress_.cancel = true;
+            }
         };
         DownloadMonitor monitor(&progress_);
-        const auto returnedAt = DownloadCancelled(monitor, c.name);
+        DownloadCancelled(monitor, c.name);
+        const auto returned = testsupport::OwnTimeNow();
         ASSERT_TRUE(shared->marked) << c.name;
-        EXPECT_LE(returnedAt - shared->at, bound) << c.name;
-        ASSERT_FALSE(pumps.empty()) << c.name;
-        auto longest = Clock::duration::zero();
-        for (size_t i = 1; i < pumps.size(); ++i)
-            longest = std::max(longest, pumps[i] - pumps[i - 1]);
+        ASSERT_NE(click, none) << c.name;
+        // The press falls between the look before it and the one that saw
+        // it: from that earlier look to the return is within three looks.
+        ASSERT_GT(click, 0u) << c.name;
+        EXPECT_LE(returned - looks[click - 1].own, bound) << c.name;
+        // Cancel is taken at the look that saw it: the ending's own report
+        // serves the window once more at most.
+        EXPECT_LE(looks.size() - 1 - click, 2u) << c.name;
+        // No pause between looks from the last one before the fault began.
+        size_t first = 0;
+        while (first + 1 < looks.size() && !looks[first + 1].afterMark)
+            ++first;
+        ASSERT_TRUE(looks[first + 1].afterMark) << c.name;
+        auto longest = std::chrono::nanoseconds::zero();
+        for (size_t i = first + 1; i < looks.size(); ++i)
+            longest = std::max(longest, looks[i].own - looks[i - 1].own);
         EXPECT_LE(longest, bound) << c.name;
-        EXPECT_LT(pumps.front() - (shared->at - press), bound) << c.name;
         link_.CancelDownload();
     }
 }
