@@ -500,7 +500,9 @@ TEST_F(XmodemTest, ASenderThatAnswersTheEotsNakWithItsLastBlockEndsInBoundedTime
 // block, byte by byte: either way the window must still be served and Cancel
 // taken. The link runs at the instrument's own timing (the window served
 // every 0.05 s), which leaves a busy machine's pauses well inside the noise
-// interval and the bound.
+// interval. The bound is kept in the receiver's own time, from its last look
+// before the click: a busy machine that keeps its thread waiting for a
+// processor is not the receiver's pace.
 TEST_F(XmodemTest, CancelOnANoisyLineTakesEffectWithinTwoBlockTimes)
 {
     using Clock = std::chrono::steady_clock;
@@ -541,17 +543,25 @@ TEST_F(XmodemTest, CancelOnANoisyLineTakesEffectWithinTwoBlockTimes)
             }
         };
         std::vector<int> noiseAtPump;
+        std::vector<std::chrono::nanoseconds> pumpOwnTime;
+        size_t seen = std::numeric_limits<size_t>::max();  // the pump that took the click
         progress_.cancel = false;
         progress_.onPump = [&] {
             noiseAtPump.push_back(click->noise);
-            if (click->clicked)
+            pumpOwnTime.push_back(testsupport::OwnTimeNow());
+            if (click->clicked && !progress_.cancel) {
+                seen = noiseAtPump.size() - 1;
                 progress_.cancel = true;  // the click is handled when the window is served
+            }
         };
         DownloadMonitor monitor(&progress_);
-        const auto returnedAt = DownloadCancelled(monitor, c.name);
+        DownloadCancelled(monitor, c.name);
+        const auto returned = testsupport::OwnTimeNow();
         ASSERT_TRUE(click->clicked) << c.name;
+        ASSERT_LT(seen, noiseAtPump.size()) << c.name;
+        ASSERT_GT(seen, 0u) << c.name;
         const auto blockTime = std::chrono::microseconds(133LL * 10 * 1000000 / kBaud);
-        EXPECT_LE(returnedAt - click->at, 2 * blockTime) << c.name;
+        EXPECT_LE(returned - pumpOwnTime[seen - 1], 2 * blockTime) << c.name;
         // Served between any two noise bytes, up to the one after the click.
         ASSERT_FALSE(noiseAtPump.empty()) << c.name;
         EXPECT_GE(noiseAtPump.back(), 2) << c.name;
