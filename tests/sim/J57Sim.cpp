@@ -193,11 +193,14 @@ void J57Sim::WritePaced(const std::string& bytes)
 {
     // The line keeps its own clock, as a port's transmitter does: each byte
     // is due when the line has carried its last bit, counted from when the
-    // line was free, and goes to the pseudo-terminal once it is due. A writer
-    // woken late (a busy machine) writes everything due by then in one burst
-    // and goes on at the line's pace, so that the receiver meets no gap a
-    // real line never has. It sleeps between bytes rather than spinning: a
-    // thread that spins is the one a busy machine keeps waiting longest.
+    // line was free. The writer hands the pseudo-terminal every byte due
+    // within kLead from now, so that a wake-up late by up to that much (a
+    // busy machine) leaves no gap a real line never has: the bytes are there
+    // by the time the line would have carried them, and a writer later still
+    // catches up in one burst and goes on at the line's pace. It sleeps
+    // between bytes rather than spinning: a thread that spins is the one a
+    // busy machine keeps waiting longest.
+    constexpr auto kLead = std::chrono::milliseconds(20);
     std::lock_guard lock(writeMu_);
     const auto perByte = std::chrono::duration<double>(10.0 / pacedBaud_);
     const Clock::time_point start = std::max(Clock::now(), outputLineFree_);
@@ -205,11 +208,10 @@ void J57Sim::WritePaced(const std::string& bytes)
         return start + std::chrono::duration_cast<Clock::duration>(perByte * static_cast<double>(count));
     };
     for (size_t done = 0; done < bytes.size() && !stop_;) {
-        const Clock::time_point now = Clock::now();
-        const auto carried = std::chrono::duration<double>(now - start) / perByte;
+        const auto carried = std::chrono::duration<double>(Clock::now() + kLead - start) / perByte;
         const size_t due = std::min(bytes.size(), static_cast<size_t>(std::max(0.0, carried)));
-        if (due == done) {
-            std::this_thread::sleep_until(dueOf(done + 1));
+        if (due <= done) {
+            std::this_thread::sleep_until(dueOf(done + 1) - kLead);
             continue;
         }
         if (!WriteAll(bytes.data() + done, due - done))
