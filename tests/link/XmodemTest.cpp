@@ -138,15 +138,13 @@ protected:
     // once with its own code, without a box and without spending CPU time.
     void ExpectLostAtOnce();
 
-    // A download that the user cancels through the pump hook; when it
-    // returned. The hook is cleared.
-    std::chrono::steady_clock::time_point DownloadCancelled(DownloadMonitor& monitor, const std::string& name)
+    // A download that the user cancels through the pump hook. The hook is
+    // cleared.
+    void DownloadCancelled(DownloadMonitor& monitor, const std::string& name)
     {
         EXPECT_EQ(link_.StartDownload(&monitor), 0) << name;
         EXPECT_EQ(link_.RunDownload(file_), comm::XM_USER_ABORT) << name;
-        const auto returnedAt = std::chrono::steady_clock::now();
         progress_.onPump = nullptr;
-        return returnedAt;
     }
 
     sim::J57Instrument j57_{sim_};
@@ -249,8 +247,9 @@ TEST_F(XmodemTest, FatalFaultsGiveTheirCodeAndMessage)
         {"remote cancel", [](sim::XmodemSender& s) { s.cancelBeforeBlock = 2; }, comm::XM_REMOTE_CANCEL,
          "An error occurred while communicating with the J57 (Remote Cancelled)"},
         // The pause after the CAN CAN is one byte's wait, not the silence
-        // limit nor a round of requests to send again. The bound leaves a
-        // busy machine room and stays well below a block's wait.
+        // limit nor a round of requests to send again. The bound, in the
+        // receiver's own time, leaves room and stays well below a block's
+        // wait.
         {"CAN CAN inside a block, then silence", [](sim::XmodemSender& s) { s.canCanInBlock = 2; },
          comm::XM_REMOTE_CANCEL, "An error occurred while communicating with the J57 (Remote Cancelled)",
          4 * comm::GFXmodem::kCharSeconds},
@@ -268,11 +267,10 @@ TEST_F(XmodemTest, FatalFaultsGiveTheirCodeAndMessage)
         c.fault(sender_);
         prompter_.Expect(platform::IDOK);
         ASSERT_EQ(link_.StartDownload(&monitor_), 0) << c.name;
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = testsupport::OwnTimeNow();
         EXPECT_EQ(link_.RunDownload(file_), c.code) << c.name;
         if (c.withinSeconds > 0) {
-            EXPECT_LT(std::chrono::steady_clock::now() - start,
-                      std::chrono::milliseconds(comm::AnswerMs(c.withinSeconds)))
+            EXPECT_LT(testsupport::OwnTimeNow() - start, std::chrono::milliseconds(comm::AnswerMs(c.withinSeconds)))
                 << c.name;
         }
         EXPECT_EQ(prompter_.LastText(), c.message) << c.name;
@@ -487,9 +485,9 @@ TEST_F(XmodemTest, ASenderThatAnswersTheEotsNakWithItsLastBlockEndsInBoundedTime
     const std::string payload = fixtures::BuildJ57Measurement(2, 1500).bytes;
     sender_.payload = payload;
     sender_.lastBlockForEotNak = true;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = testsupport::OwnTimeNow();
     ASSERT_EQ(Download(), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(comm::AnswerMs(10.0)));
+    EXPECT_LT(testsupport::OwnTimeNow() - start, std::chrono::milliseconds(comm::AnswerMs(10.0)));
     EXPECT_TRUE(ReadFile(file_) == Padded(payload));
     EXPECT_TRUE(Eventually([this] { return sender_.finished; }));
 }
@@ -678,9 +676,9 @@ TEST_F(XmodemTest, ARefusedStartReturnsAtOnceWithTheInstrumentsText)
 {
     sender_.Install(sim_);
     sender_.refusal = "No data";
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = testsupport::OwnTimeNow();
     EXPECT_EQ(link_.StartDownload(&monitor_), SlmLink::NOT_AVAILABLE);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(comm::ScaledMs(1.0)));
+    EXPECT_LT(testsupport::OwnTimeNow() - start, std::chrono::milliseconds(comm::ScaledMs(1.0)));
     EXPECT_EQ(link_.GetLastErrorReply(), "\x07No data");
     EXPECT_EQ(link_.RunDownload(file_), SlmLink::NO_RECEIVER);
     EXPECT_EQ(sender_.blocksSent, 0);
@@ -719,9 +717,9 @@ TEST_F(XmodemTest, CancelStopsWithinABlockAndSendsThreeCan)
     sender_.Install(sim_);
     sender_.payload = AllBytes(128 * 20);
     progress_.cancelAfter = 2;
-    auto start = std::chrono::steady_clock::now();
+    const auto start = testsupport::OwnTimeNow();
     EXPECT_EQ(Download(), comm::XM_USER_ABORT);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(testsupport::OwnTimeNow() - start, std::chrono::seconds(2));
     EXPECT_FALSE(monitor_.HasFailed());
     EXPECT_LE(sender_.blocksSent, 3);
     EXPECT_TRUE(Eventually([this] { return sim_.Received().find("\x18\x18\x18") != std::string::npos; }));
