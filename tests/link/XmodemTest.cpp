@@ -229,7 +229,7 @@ TEST_F(XmodemTest, ANoiseEotInPlaceOfA1kHeaderCostsOneBlockAtTheLinesSpeed)
     EXPECT_TRUE(ReadFile(file_) == sender_.payload);
     // One request to send again, after the block: an answer to the EOT on
     // top of it would have the block sent a third time.
-    EXPECT_EQ(sender_.blocksSent, 4);
+    EXPECT_EQ(sender_.blocksSent, 4) << "the receiver answered " << testing::PrintToString(sim_.Received());
 }
 
 TEST_F(XmodemTest, FatalFaultsGiveTheirCodeAndMessage)
