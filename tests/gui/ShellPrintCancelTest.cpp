@@ -90,9 +90,8 @@ CancelledPrint PrintAndCancel(printtest::ShownTimeHistory& shown, printtest::Rec
         [&] { EXPECT_TRUE(shelltest::ClickMenuEntry(shown.shell.Frame(), "&File", "&Print...\tCtrl+P")); },
         [&](QPrintDialog* d) { printtest::PrintToPdfFile(d, pdf, overwrite); });
     seen.clicked = cancelled;
-    seen.stoppedMs = cancelled
-                         ? std::chrono::duration_cast<std::chrono::milliseconds>(testsupport::OwnTimeNow() - cancelAt).count()
-                         : -1;
+    const auto sinceCancel = testsupport::OwnTimeNow() - cancelAt;
+    seen.stoppedMs = cancelled ? std::chrono::duration_cast<std::chrono::milliseconds>(sinceCancel).count() : -1;
     return seen;
 }
 
