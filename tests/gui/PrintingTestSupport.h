@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -44,11 +45,12 @@ inline std::string AddTimeHistory(reporttest::ScriptedTranslation& translation, 
 }
 
 // The program started, its Translate view showing a time history of
-// `samples` samples of a download file in the temporary folder.
+// `samples` samples of a download file in the temporary folder (named for
+// this process too: copies of the test run side by side).
 class ShownTimeHistory {
 public:
     ShownTimeHistory(int samples, const std::string& stem)
-        : file_(::testing::TempDir() + stem + ".slmdl")
+        : file_(::testing::TempDir() + stem + "-" + std::to_string(::getpid()) + ".slmdl")
     {
         SetTranslatorVersionQuery([] { return 323; });
         item_ = AddTimeHistory(translation, samples);

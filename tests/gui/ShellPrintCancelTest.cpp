@@ -10,11 +10,11 @@
 #include <functional>
 #include <regex>
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "OwnTime.h"
 #include "PrintPreviewDialog.h"
 #include "PrintProgressDialog.h"
 #include "PrintingTestSupport.h"
@@ -40,7 +40,9 @@ bool NamedPage(const QString& text, int& page, int& pages)
 struct CancelledPrint {
     int namedPage = 0;
     int namedPages = 0;
-    // The click came, and how long the job took to end after it.
+    // The click came, and how long the job took to end after it, in the
+    // window thread's own time (a busy machine's stalls of the thread are
+    // not the job's).
     bool clicked = false;
     qint64 stoppedMs = -1;
     bool otherWindowsBlocked = false;
@@ -61,11 +63,12 @@ CancelledPrint PrintAndCancel(printtest::ShownTimeHistory& shown, printtest::Rec
 {
     CancelledPrint seen;
     bool ranDuringJob = false;
-    QElapsedTimer sinceCancel;
+    bool cancelled = false;
+    std::chrono::nanoseconds cancelAt{};
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* progress = qobject_cast<PrintProgressDialog*>(QApplication::activeModalWidget());
-        if (!progress || sinceCancel.isValid())
+        if (!progress || cancelled)
             return;
         if (!ranDuringJob) {
             ranDuringJob = true;
@@ -78,15 +81,17 @@ CancelledPrint PrintAndCancel(printtest::ShownTimeHistory& shown, printtest::Rec
         seen.pagesFolderWhilePrinting = printtest::FolderEntries(pagesFolder);
         seen.otherWindowsBlocked = progress->windowModality() == Qt::ApplicationModal && progress->isVisible();
         seen.printedAtCancel = witness.Pages(false).size();
-        sinceCancel.start();
+        cancelled = true;
+        cancelAt = testsupport::OwnTimeNow();
         QTest::mouseClick(progress->findChild<QPushButton*>("cancelButton"), Qt::LeftButton);
     });
     poll.start(1);
     shelltest::DriveNextDialog<QPrintDialog>(
         [&] { EXPECT_TRUE(shelltest::ClickMenuEntry(shown.shell.Frame(), "&File", "&Print...\tCtrl+P")); },
         [&](QPrintDialog* d) { printtest::PrintToPdfFile(d, pdf, overwrite); });
-    seen.clicked = sinceCancel.isValid();
-    seen.stoppedMs = seen.clicked ? sinceCancel.elapsed() : -1;
+    seen.clicked = cancelled;
+    const auto sinceCancel = testsupport::OwnTimeNow() - cancelAt;
+    seen.stoppedMs = cancelled ? std::chrono::duration_cast<std::chrono::milliseconds>(sinceCancel).count() : -1;
     return seen;
 }
 

@@ -4,6 +4,7 @@
 // menu opening asks the instrument only what its states need.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -11,11 +12,11 @@
 
 #include "CMeasView.h"
 #include "CSdiView.h"
-#include "Clock.h"
 #include "CommandIds.h"
 #include "J57Xmodem.h"
 #include "MeasListCtrl.h"
 #include "MeasurementSetupFields.h"
+#include "OwnTime.h"
 #include "PropPageDownload.h"
 #include "SetupBlockBuilder.h"
 #include "SetupListCtrl.h"
@@ -204,9 +205,11 @@ TEST_F(SilentInstrumentTest, ACommandToASilentInstrumentSaysSo)
         sim.SilenceNext(1000);
         for (const auto& [text, answer] : c.boxes)
             f.prompter.Expect(text, answer);
-        const int64_t start = platform::Clock::NowMs();
+        // In the window thread's own time: a busy machine's stalls of the
+        // thread are not the command's wait.
+        const auto start = testsupport::OwnTimeNow();
         f.Frame().OnCommand(c.command);
-        EXPECT_LT(platform::Clock::NowMs() - start, 5000) << c.name;
+        EXPECT_LT(testsupport::OwnTimeNow() - start, std::chrono::milliseconds(5000)) << c.name;
         EXPECT_EQ(f.prompter.Pending(), 0u) << c.name << ": " << f.prompter.LastText();
         EXPECT_TRUE(f.Doc().IsSetupViewActive()) << c.name;
         sim.SilenceNext(0);

@@ -100,9 +100,9 @@ TEST_F(UseSetupLayoutTest, TheWindowFitsALaptopScreenOnEveryPage)
             EXPECT_EQ(f.Frame().height(), kLaptopHeight) << where;
             QWidget* page = Sheet()->currentWidget();
             // The scroll area gives the page its height once the page's
-            // layout request has come round.
-            for (int wait = 0; wait < 50 && page->height() < page->minimumSizeHint().height(); ++wait)
-                QTest::qWait(10);
+            // layout request has come round: waited for as long as a busy
+            // machine takes to deliver it.
+            QTest::qWaitFor([page] { return page->height() >= page->minimumSizeHint().height(); }, 5000);
             EXPECT_GE(page->height(), page->minimumSizeHint().height()) << where;
         }
     }

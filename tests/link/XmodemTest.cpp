@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <cstdio>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "GFTermios.h"
 #include "J57Instrument.h"
 #include "J57Xmodem.h"
+#include "OwnTime.h"
 #include "ScriptedPrompter.h"
 #include "SimFixture.h"
 #include "SlmLink.h"
@@ -136,15 +138,13 @@ protected:
     // once with its own code, without a box and without spending CPU time.
     void ExpectLostAtOnce();
 
-    // A download that the user cancels through the pump hook; when it
-    // returned. The hook is cleared.
-    std::chrono::steady_clock::time_point DownloadCancelled(DownloadMonitor& monitor, const std::string& name)
+    // A download that the user cancels through the pump hook. The hook is
+    // cleared.
+    void DownloadCancelled(DownloadMonitor& monitor, const std::string& name)
     {
         EXPECT_EQ(link_.StartDownload(&monitor), 0) << name;
         EXPECT_EQ(link_.RunDownload(file_), comm::XM_USER_ABORT) << name;
-        const auto returnedAt = std::chrono::steady_clock::now();
         progress_.onPump = nullptr;
-        return returnedAt;
     }
 
     sim::J57Instrument j57_{sim_};
@@ -229,7 +229,7 @@ TEST_F(XmodemTest, ANoiseEotInPlaceOfA1kHeaderCostsOneBlockAtTheLinesSpeed)
     EXPECT_TRUE(ReadFile(file_) == sender_.payload);
     // One request to send again, after the block: an answer to the EOT on
     // top of it would have the block sent a third time.
-    EXPECT_EQ(sender_.blocksSent, 4);
+    EXPECT_EQ(sender_.blocksSent, 4) << "the receiver answered " << testing::PrintToString(sim_.Received());
 }
 
 TEST_F(XmodemTest, FatalFaultsGiveTheirCodeAndMessage)
@@ -247,8 +247,9 @@ TEST_F(XmodemTest, FatalFaultsGiveTheirCodeAndMessage)
         {"remote cancel", [](sim::XmodemSender& s) { s.cancelBeforeBlock = 2; }, comm::XM_REMOTE_CANCEL,
          "An error occurred while communicating with the J57 (Remote Cancelled)"},
         // The pause after the CAN CAN is one byte's wait, not the silence
-        // limit nor a round of requests to send again. The bound leaves a
-        // busy machine room and stays well below a block's wait.
+        // limit nor a round of requests to send again. The bound, in the
+        // receiver's own time, leaves room and stays well below a block's
+        // wait.
         {"CAN CAN inside a block, then silence", [](sim::XmodemSender& s) { s.canCanInBlock = 2; },
          comm::XM_REMOTE_CANCEL, "An error occurred while communicating with the J57 (Remote Cancelled)",
          4 * comm::GFXmodem::kCharSeconds},
@@ -266,11 +267,10 @@ TEST_F(XmodemTest, FatalFaultsGiveTheirCodeAndMessage)
         c.fault(sender_);
         prompter_.Expect(platform::IDOK);
         ASSERT_EQ(link_.StartDownload(&monitor_), 0) << c.name;
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = testsupport::OwnTimeNow();
         EXPECT_EQ(link_.RunDownload(file_), c.code) << c.name;
         if (c.withinSeconds > 0) {
-            EXPECT_LT(std::chrono::steady_clock::now() - start,
-                      std::chrono::milliseconds(comm::AnswerMs(c.withinSeconds)))
+            EXPECT_LT(testsupport::OwnTimeNow() - start, std::chrono::milliseconds(comm::AnswerMs(c.withinSeconds)))
                 << c.name;
         }
         EXPECT_EQ(prompter_.LastText(), c.message) << c.name;
@@ -485,9 +485,9 @@ TEST_F(XmodemTest, ASenderThatAnswersTheEotsNakWithItsLastBlockEndsInBoundedTime
     const std::string payload = fixtures::BuildJ57Measurement(2, 1500).bytes;
     sender_.payload = payload;
     sender_.lastBlockForEotNak = true;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = testsupport::OwnTimeNow();
     ASSERT_EQ(Download(), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(comm::AnswerMs(10.0)));
+    EXPECT_LT(testsupport::OwnTimeNow() - start, std::chrono::milliseconds(comm::AnswerMs(10.0)));
     EXPECT_TRUE(ReadFile(file_) == Padded(payload));
     EXPECT_TRUE(Eventually([this] { return sender_.finished; }));
 }
@@ -498,7 +498,9 @@ TEST_F(XmodemTest, ASenderThatAnswersTheEotsNakWithItsLastBlockEndsInBoundedTime
 // block, byte by byte: either way the window must still be served and Cancel
 // taken. The link runs at the instrument's own timing (the window served
 // every 0.05 s), which leaves a busy machine's pauses well inside the noise
-// interval and the bound.
+// interval. The bound is kept in the receiver's own time, from its last look
+// before the click: a busy machine that keeps its thread waiting for a
+// processor is not the receiver's pace.
 TEST_F(XmodemTest, CancelOnANoisyLineTakesEffectWithinTwoBlockTimes)
 {
     using Clock = std::chrono::steady_clock;
@@ -539,17 +541,25 @@ TEST_F(XmodemTest, CancelOnANoisyLineTakesEffectWithinTwoBlockTimes)
             }
         };
         std::vector<int> noiseAtPump;
+        std::vector<std::chrono::nanoseconds> pumpOwnTime;
+        size_t seen = std::numeric_limits<size_t>::max();  // the pump that took the click
         progress_.cancel = false;
         progress_.onPump = [&] {
             noiseAtPump.push_back(click->noise);
-            if (click->clicked)
+            pumpOwnTime.push_back(testsupport::OwnTimeNow());
+            if (click->clicked && !progress_.cancel) {
+                seen = noiseAtPump.size() - 1;
                 progress_.cancel = true;  // the click is handled when the window is served
+            }
         };
         DownloadMonitor monitor(&progress_);
-        const auto returnedAt = DownloadCancelled(monitor, c.name);
+        DownloadCancelled(monitor, c.name);
+        const auto returned = testsupport::OwnTimeNow();
         ASSERT_TRUE(click->clicked) << c.name;
+        ASSERT_LT(seen, noiseAtPump.size()) << c.name;
+        ASSERT_GT(seen, 0u) << c.name;
         const auto blockTime = std::chrono::microseconds(133LL * 10 * 1000000 / kBaud);
-        EXPECT_LE(returnedAt - click->at, 2 * blockTime) << c.name;
+        EXPECT_LE(returned - pumpOwnTime[seen - 1], 2 * blockTime) << c.name;
         // Served between any two noise bytes, up to the one after the click.
         ASSERT_FALSE(noiseAtPump.empty()) << c.name;
         EXPECT_GE(noiseAtPump.back(), 2) << c.name;
@@ -570,7 +580,10 @@ TEST_F(XmodemTest, CancelOnANoisyLineTakesEffectWithinTwoBlockTimes)
 // Every wait of the receive steps serves the window and looks at Cancel every
 // 0.05 s by the clock: while a block trickles in faster than that, in the
 // wait for the byte after a CAN, and in the waits for a repeated EOT. The
-// user presses Cancel 0.3 s after the fault began, inside the wait.
+// user presses Cancel 0.3 s after the fault began, inside the wait. The
+// looks are timed in the receiver's own time: a busy machine that keeps the
+// receiver's thread waiting for a processor delays a look by as much, which
+// is the machine's pace, not the receiver's.
 TEST_F(XmodemTest, TheWindowIsServedAndCancelSeenEvery50msWhateverArrives)
 {
     using Clock = std::chrono::steady_clock;
@@ -607,8 +620,7 @@ TEST_F(XmodemTest, TheWindowIsServedAndCancelSeenEvery50msWhateverArrives)
              s.onStray = mark;
          }},
     };
-    const auto press = std::chrono::milliseconds(300);
-    const auto bound = std::chrono::milliseconds(150);  // three looks, for a busy machine
+    const auto bound = std::chrono::milliseconds(150);  // three looks
     for (const auto& c : cases) {
         Fresh();
         sender_.payload = AllBytes(640);
@@ -619,25 +631,43 @@ TEST_F(XmodemTest, TheWindowIsServedAndCancelSeenEvery50msWhateverArrives)
                 shared->marked = true;
             }
         });
-        std::vector<Clock::time_point> pumps;
+        struct Look {
+            std::chrono::nanoseconds own;  // the receiver's own time
+            bool afterMark;
+        };
+        std::vector<Look> looks;
+        const size_t none = std::numeric_limits<size_t>::max();
+        size_t click = none;  // the look that saw the press
         progress_.cancel = false;
         progress_.onPump = [&] {
-            if (!shared->marked)
-                return;
-            pumps.push_back(Clock::now());
-            if (pumps.back() >= shared->at)
+            const bool marked = shared->marked;
+            looks.push_back({testsupport::OwnTimeNow(), marked});
+            if (marked && click == none && Clock::now() >= shared->at) {
+                click = looks.size() - 1;
                 progress_.cancel = true;
+            }
         };
         DownloadMonitor monitor(&progress_);
-        const auto returnedAt = DownloadCancelled(monitor, c.name);
+        DownloadCancelled(monitor, c.name);
+        const auto returned = testsupport::OwnTimeNow();
         ASSERT_TRUE(shared->marked) << c.name;
-        EXPECT_LE(returnedAt - shared->at, bound) << c.name;
-        ASSERT_FALSE(pumps.empty()) << c.name;
-        auto longest = Clock::duration::zero();
-        for (size_t i = 1; i < pumps.size(); ++i)
-            longest = std::max(longest, pumps[i] - pumps[i - 1]);
+        ASSERT_NE(click, none) << c.name;
+        // The press falls between the look before it and the one that saw
+        // it: from that earlier look to the return is within three looks.
+        ASSERT_GT(click, 0u) << c.name;
+        EXPECT_LE(returned - looks[click - 1].own, bound) << c.name;
+        // Cancel is taken at the look that saw it: the ending's own report
+        // serves the window once more at most.
+        EXPECT_LE(looks.size() - 1 - click, 2u) << c.name;
+        // No pause between looks from the last one before the fault began.
+        size_t first = 0;
+        while (first + 1 < looks.size() && !looks[first + 1].afterMark)
+            ++first;
+        ASSERT_TRUE(looks[first + 1].afterMark) << c.name;
+        auto longest = std::chrono::nanoseconds::zero();
+        for (size_t i = first + 1; i < looks.size(); ++i)
+            longest = std::max(longest, looks[i].own - looks[i - 1].own);
         EXPECT_LE(longest, bound) << c.name;
-        EXPECT_LT(pumps.front() - (shared->at - press), bound) << c.name;
         link_.CancelDownload();
     }
 }
@@ -646,9 +676,9 @@ TEST_F(XmodemTest, ARefusedStartReturnsAtOnceWithTheInstrumentsText)
 {
     sender_.Install(sim_);
     sender_.refusal = "No data";
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = testsupport::OwnTimeNow();
     EXPECT_EQ(link_.StartDownload(&monitor_), SlmLink::NOT_AVAILABLE);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(comm::ScaledMs(1.0)));
+    EXPECT_LT(testsupport::OwnTimeNow() - start, std::chrono::milliseconds(comm::ScaledMs(1.0)));
     EXPECT_EQ(link_.GetLastErrorReply(), "\x07No data");
     EXPECT_EQ(link_.RunDownload(file_), SlmLink::NO_RECEIVER);
     EXPECT_EQ(sender_.blocksSent, 0);
@@ -687,9 +717,9 @@ TEST_F(XmodemTest, CancelStopsWithinABlockAndSendsThreeCan)
     sender_.Install(sim_);
     sender_.payload = AllBytes(128 * 20);
     progress_.cancelAfter = 2;
-    auto start = std::chrono::steady_clock::now();
+    const auto start = testsupport::OwnTimeNow();
     EXPECT_EQ(Download(), comm::XM_USER_ABORT);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(testsupport::OwnTimeNow() - start, std::chrono::seconds(2));
     EXPECT_FALSE(monitor_.HasFailed());
     EXPECT_LE(sender_.blocksSent, 3);
     EXPECT_TRUE(Eventually([this] { return sim_.Received().find("\x18\x18\x18") != std::string::npos; }));

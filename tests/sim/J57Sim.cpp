@@ -197,22 +197,34 @@ bool J57Sim::WriteAll(const char* data, size_t count)
 
 void J57Sim::WritePaced(const std::string& bytes)
 {
-    // Each byte goes to the pseudo-terminal when the line has carried its
-    // last bit, in slices of about a millisecond of line time.
+    // The line keeps its own clock, as a port's transmitter does: each byte
+    // is due when the line has carried its last bit, counted from when the
+    // line was free. The writer hands the pseudo-terminal every byte due
+    // within kLead from now, so that a wake-up late by up to that much (a
+    // busy machine) leaves no gap a real line never has: the bytes are there
+    // by the time the line would have carried them, and a writer later still
+    // catches up in one burst and goes on at the line's pace. It sleeps
+    // between bytes rather than spinning: a thread that spins is the one a
+    // busy machine keeps waiting longest.
+    constexpr auto kLead = std::chrono::milliseconds(20);
     std::lock_guard lock(writeMu_);
-    const double bytesPerSecond = pacedBaud_ / 10.0;
-    const auto perByte = std::chrono::duration<double>(1.0 / bytesPerSecond);
-    const size_t slice = std::max<size_t>(1, static_cast<size_t>(bytesPerSecond / 1000));
+    const auto perByte = std::chrono::duration<double>(10.0 / pacedBaud_);
     const Clock::time_point start = std::max(Clock::now(), outputLineFree_);
+    const auto dueOf = [&](size_t count) {
+        return start + std::chrono::duration_cast<Clock::duration>(perByte * static_cast<double>(count));
+    };
     for (size_t done = 0; done < bytes.size() && !stop_;) {
-        const size_t n = std::min(slice, bytes.size() - done);
-        const auto due = start + std::chrono::duration_cast<Clock::duration>(perByte * static_cast<double>(done + n));
-        WaitUntil(due);
-        if (!WriteAll(bytes.data() + done, n))
+        const auto carried = std::chrono::duration<double>(Clock::now() + kLead - start) / perByte;
+        const size_t due = std::min(bytes.size(), static_cast<size_t>(std::max(0.0, carried)));
+        if (due <= done) {
+            std::this_thread::sleep_until(dueOf(done + 1) - kLead);
+            continue;
+        }
+        if (!WriteAll(bytes.data() + done, due - done))
             return;
-        done += n;
-        outputLineFree_ = due;
+        done = due;
     }
+    outputLineFree_ = dueOf(bytes.size());
 }
 
 void J57Sim::Write(const std::string& bytes)

@@ -90,9 +90,11 @@ public:
     int LineSpeed() const;
     // Paces the line like a serial cable at baud (bytes per second = baud /
     // 10, one start and one stop bit): what the simulator writes reaches the
-    // program no sooner than the line carries it, and what the program sends
-    // reaches a session one character time after the line is free. 0 (the
-    // default): as fast as the pseudo-terminal goes.
+    // program at the pace the line carries it, by the line's own clock (each
+    // byte at most 20 ms ahead of it, so that the writer's late wake-ups on
+    // a busy machine leave no gap), and what the program sends reaches a
+    // session one character time after the line is free. 0 (the default):
+    // as fast as the pseudo-terminal goes.
     void PaceAt(int baud);
     // On a paced line, a flush of the program's output loses what the line
     // had not carried yet, as it does in a real port.
