@@ -118,13 +118,6 @@ public:
         shelltest::DriveNextDialog([this, command] { f.Frame().OnCommand(command); },
                                    [](QDialog* dialog) { dialog->findChild<QPushButton*>("connectButton")->click(); });
     }
-    int BoxesSaying(const std::string& text) const
-    {
-        int count = 0;
-        for (const auto& box : f.prompter.Boxes())
-            count += box.text == text;
-        return count;
-    }
 };
 
 struct Way {

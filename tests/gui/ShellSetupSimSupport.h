@@ -88,6 +88,15 @@ public:
             s.active = s.name == name ? 'A' : ' ';
     }
 
+    // How many message boxes said text.
+    int BoxesSaying(const std::string& text) const
+    {
+        int count = 0;
+        for (const auto& box : f.prompter.Boxes())
+            count += box.text == text;
+        return count;
+    }
+
     ShellFixture f;
     comm::ScopedTimeScale scale;
     sim::J57Sim sim;

@@ -91,13 +91,6 @@ public:
         shelltest::DriveNextDialog([this, command] { shelltest::ClickToolbarButton(f.Frame(), command); },
                                    [](QDialog* dialog) { dialog->findChild<QPushButton*>("connectButton")->click(); });
     }
-    int BoxesSaying(const std::string& text) const
-    {
-        int count = 0;
-        for (const auto& box : f.prompter.Boxes())
-            count += box.text == text;
-        return count;
-    }
 
     // Starts the program with the setup in its list, shown on Advanced ›
     // Wind/Tach; the Wind/Tach field of that name is returned.
