@@ -39,13 +39,8 @@ protected:
         {
             std::lock_guard lock(sim.Mutex());
             j57.files.resize(2);
-            j57.active = true;
         }
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        ChooseType(view, "LOG");
-        ChooseType(view, "ALL <binary>");
-        ASSERT_EQ(Rows(view), (Texts{"LOGSET", "1. RUN1", "2. RUN2"}));
+        ListAgain();
         MeasListCtrl* list = view->GetList();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
         page->findChild<QLineEdit*>("location")->setText("North gate");

@@ -102,6 +102,20 @@ protected:
         page->findChild<QLineEdit*>("location")->setText("Main Street");
         QTest::mouseClick(page->findChild<QPushButton*>("downloadButton"), Qt::LeftButton);
     }
+    // The list read again with the active measurement there, through the
+    // type filter; the files of the case before removed.
+    void ListAgain()
+    {
+        {
+            std::lock_guard lock(sim.Mutex());
+            j57.active = true;
+        }
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        ChooseType(view, "LOG");
+        ChooseType(view, "ALL <binary>");
+        ASSERT_EQ(Rows(view), (Texts{"LOGSET", "1. RUN1", "2. RUN2"}));
+    }
     size_t FilesWritten() const
     {
         return static_cast<size_t>(

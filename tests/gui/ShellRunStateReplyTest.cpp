@@ -84,23 +84,7 @@ TEST_F(RunStateWalkTest, TheWalkListsNoActiveRowFromAStrayByte)
     }
 }
 
-class RunStateDownloadTest : public shelltest::ActiveRowShell {
-protected:
-    // The list read again with the active measurement there, the files of
-    // the case before removed.
-    void ListAgain()
-    {
-        {
-            std::lock_guard lock(sim.Mutex());
-            j57.active = true;
-        }
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        ChooseType(view, "LOG");
-        ChooseType(view, "ALL <binary>");
-        ASSERT_EQ(Rows(view), (Texts{"LOGSET", "1. RUN1", "2. RUN2"}));
-    }
-};
+using RunStateDownloadTest = shelltest::ActiveRowShell;
 
 // The question asked before the active row is fetched, when the instrument
 // no longer has its active measurement: read as "active", a reply with a

@@ -414,9 +414,10 @@ TEST_F(SetupInstrumentTest, AStoreEndsOnARunStateThatIsNoAnswer)
         sim.ReplaceReplyTo("R3,1", 1, c.reply);
         const size_t boxes = f.prompter.Boxes().size();
         f.prompter.Expect(c.told, platform::IDOK);
-        f.Frame().OnCommand(cmd::SaveSetupToJ57);
+        f.Frame().UpdateCommandUI();  // as the idle update does
+        shelltest::ClickToolbarButton(f.Frame(), cmd::SaveSetupToJ57);
         EXPECT_EQ(f.prompter.Boxes().size(), boxes + 1);
-        EXPECT_EQ(f.prompter.LastText().find(c.told) != std::string::npos, true) << f.prompter.LastText();
+        EXPECT_NE(f.prompter.LastText().find(c.told), std::string::npos) << f.prompter.LastText();
         if (c.told == stored) {
             EXPECT_TRUE(Sent("&S2"));
         } else {

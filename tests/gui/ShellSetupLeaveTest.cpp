@@ -97,26 +97,10 @@ const PageCase kPages[] = {
 
 class Shell : public shelltest::SimShell {
 public:
-    CSdiView& View() { return *f.Doc().GetSdiView(); }
-    SetupListCtrl& List() { return *View().GetSetupList(); }
-    PropSheetSetup& Sheet() { return *View().GetSheet(); }
-    int RowOf(const SetupRec* record) { return View().IndexOfSetup(record); }
-
-    void ClickRow(int row)
-    {
-        QTreeWidgetItem* item = List().topLevelItem(row);
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, List().visualItemRect(item).center());
-    }
     void ClickTab(SetupPage* page)
     {
         QTabBar* bar = Sheet().tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(Sheet().indexOf(page)).center());
-    }
-    void ClickConnectIn(int command)
-    {
-        shelltest::DriveNextDialog([this, command] { f.Frame().OnCommand(command); },
-                                   [](QDialog* dialog) { dialog->findChild<QPushButton*>("connectButton")->click(); });
     }
 };
 
@@ -166,8 +150,9 @@ void CheckLeave(const PageCase& c, const Way& way)
         "DEFAULT.RTA", SetupBlockBuilder(216).Version(5).Name("DEFAULT").Mode(4).Bytes(), 'P', ' ', 'A')};
     s.ActiveSetupFollowsDirectory();
     ASSERT_TRUE(s.f.Start());
-    if (way.connectedFirst)
+    if (way.connectedFirst) {
         ASSERT_EQ(s.f.Doc().ConnectInstrument(1, 9600), 0);
+    }
     SetupMgrJ46& list = s.f.Doc().GetSetupList();
     auto add = [&list](std::unique_ptr<SetupRec> record) {
         SetupRec* added = record.get();

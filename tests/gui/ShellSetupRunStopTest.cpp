@@ -81,7 +81,8 @@ TEST_F(RunStopTest, UpgradeAsksBeforeErasingStoredDataEvenWhenTheStateIsUnknown)
         sim.ReplaceReplyTo("R3,1", 1, reply);
         f.prompter.Expect("WARNING: Instrument has data.", platform::IDCANCEL);
         // Read as nothing stored, the upgrade would go on to its dialog.
-        shelltest::ExpectNoDialog([this] { f.Frame().OnCommand(cmd::UpgradeFirmware); });
+        shelltest::ExpectNoDialog(
+            [this] { EXPECT_TRUE(shelltest::ClickMenuEntry(f.Frame(), "&File", "&Upgrade Firmware...")); });
         EXPECT_EQ(j57.files.size(), 1u);
         EXPECT_EQ(f.prompter.Pending(), 0u);
     }

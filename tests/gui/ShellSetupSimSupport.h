@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "CSdiView.h"
 #include "GFTiming.h"
 #include "J57Instrument.h"
 #include "J57Setups.h"
 #include "J57Sim.h"
 #include "J57Xmodem.h"
+#include "SetupListCtrl.h"
 #include "ShellTestSupport.h"
 
 namespace shelltest {
@@ -86,6 +88,26 @@ public:
         std::lock_guard lock(sim.Mutex());
         for (sim::SimSetup& s : setups.setups)
             s.active = s.name == name ? 'A' : ' ';
+    }
+
+    // The Setup view's parts.
+    CSdiView& View() { return *f.Doc().GetSdiView(); }
+    SetupListCtrl& List() { return *View().GetSetupList(); }
+    PropSheetSetup& Sheet() { return *View().GetSheet(); }
+    int RowOf(const SetupRec* record) { return View().IndexOfSetup(record); }
+
+    // A click on the setup list's row.
+    void ClickRow(int row)
+    {
+        QTreeWidgetItem* item = List().topLevelItem(row);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, List().visualItemRect(item).center());
+    }
+    // The command's toolbar button, then Connect in the dialog it opens.
+    void ClickConnectIn(int command)
+    {
+        DriveNextDialog([this, command] { ClickToolbarButton(f.Frame(), command); },
+                        [](QDialog* dialog) { dialog->findChild<QPushButton*>("connectButton")->click(); });
     }
 
     // How many message boxes said text.

@@ -74,23 +74,7 @@ public:
         j57.files = {{shelltest::StoredFileInfo("RUN1", "LOG"), "1"}};
     }
 
-    CSdiView& View() { return *f.Doc().GetSdiView(); }
-    SetupListCtrl& List() { return *View().GetSetupList(); }
-    PropSheetSetup& Sheet() { return *View().GetSheet(); }
-    int RowOf(const SetupRec* record) { return View().IndexOfSetup(record); }
     PPAdvanced* Advanced() { return static_cast<PPAdvanced*>(Sheet().GetPage(PropSheetSetup::Advanced)); }
-
-    void ClickRow(int row)
-    {
-        QTreeWidgetItem* item = List().topLevelItem(row);
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, List().visualItemRect(item).center());
-    }
-    void ClickConnectIn(int command)
-    {
-        shelltest::DriveNextDialog([this, command] { shelltest::ClickToolbarButton(f.Frame(), command); },
-                                   [](QDialog* dialog) { dialog->findChild<QPushButton*>("connectButton")->click(); });
-    }
 
     // Starts the program with the setup in its list, shown on Advanced ›
     // Wind/Tach; the Wind/Tach field of that name is returned.
@@ -150,7 +134,8 @@ public:
         const std::string path = dir.path().toStdString() + "/saved.log";
         QFile::remove(QString::fromStdString(path));
         f.prompter.ExpectFile(path);
-        f.Frame().OnCommand(cmd::SaveSetupToFile);
+        f.Frame().UpdateCommandUI();  // as the idle update does
+        shelltest::ClickToolbarButton(f.Frame(), cmd::SaveSetupToFile);
         return ReadAll(path);
     }
 

@@ -102,7 +102,9 @@ TEST_F(UseSetupLayoutTest, TheWindowFitsALaptopScreenOnEveryPage)
             // The scroll area gives the page its height once the page's
             // layout request has come round: waited for as long as a busy
             // machine takes to deliver it.
-            QTest::qWaitFor([page] { return page->height() >= page->minimumSizeHint().height(); }, 5000);
+            const bool laidOut =
+                QTest::qWaitFor([page] { return page->height() >= page->minimumSizeHint().height(); }, 5000);
+            EXPECT_TRUE(laidOut) << where;
             EXPECT_GE(page->height(), page->minimumSizeHint().height()) << where;
         }
     }

@@ -210,26 +210,25 @@ TEST_F(SlmLinkTest, ARunStateWithAStrayByteIsAFailedQuestion)
         std::string reply;
         int result;
         bool running, active, stored;  // the readings when result is 0
-        bool idle;
     } cases[] = {
-        {"0xFF first", "\xff O", kNoise},
-        {"0xFF second", " \xffO", kNoise},
-        {"0xFF before running", "\xff R", kNoise},
-        {"0x01 first", "\x01 S", kNoise},
-        {"0xB5 last", " O\xb5", kNoise},
-        {"one character", "O", kNoise},
-        {"a blank second", "  O", kNoise},
-        {"a digit second", " 1", kNoise},
-        {"empty", "", kNoise},
-        {"refused", "\x07" "Busy", SlmLink::NOT_AVAILABLE},
+        {"0xFF first", "\xff O", kNoise, false, false, false},
+        {"0xFF second", " \xffO", kNoise, false, false, false},
+        {"0xFF before running", "\xff R", kNoise, false, false, false},
+        {"0x01 first", "\x01 S", kNoise, false, false, false},
+        {"0xB5 last", " O\xb5", kNoise, false, false, false},
+        {"one character", "O", kNoise, false, false, false},
+        {"a blank second", "  O", kNoise, false, false, false},
+        {"a digit second", " 1", kNoise, false, false, false},
+        {"empty", "", kNoise, false, false, false},
+        {"refused", "\x07" "Busy", SlmLink::NOT_AVAILABLE, false, false, false},
         // As the instrument writes it: read as they always were.
-        {"none active", " O", 0, false, false, true, true},
-        {"running", " R", 0, true, true, true, true},
-        {"stopped, active", " S", 0, false, true, true, true},
-        {"nothing stored", " p", 0, false, false, false, true},
-        {"busy", " c", 0, false, true, true, false},
-        {"busy, none active", "cO", 0, false, false, true, false},
-        {"XON and XOFF removed", " \x11O\x13", 0, false, false, true, true},
+        {"none active", " O", 0, false, false, true},
+        {"running", " R", 0, true, true, true},
+        {"stopped, active", " S", 0, false, true, true},
+        {"nothing stored", " p", 0, false, false, false},
+        {"busy", " c", 0, false, true, true},
+        {"busy, none active", "cO", 0, false, false, true},
+        {"XON and XOFF removed", " \x11O\x13", 0, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,6 +6,10 @@
 
 namespace testsupport {
 
+namespace {
+
+// The calling thread's time spent waiting for a processor so far (zero
+// where the kernel does not say).
 std::chrono::nanoseconds RunDelay()
 {
     // "<time on a processor> <time waiting for one> <slices>", in ns.
@@ -20,6 +24,8 @@ std::chrono::nanoseconds RunDelay()
         return {};
     return std::chrono::nanoseconds(static_cast<long long>(waiting));
 }
+
+}  // namespace
 
 std::chrono::nanoseconds OwnTimeNow()
 {

@@ -15,8 +15,4 @@ namespace testsupport {
 // the same thread mean anything.
 std::chrono::nanoseconds OwnTimeNow();
 
-// The calling thread's time spent waiting for a processor so far (zero
-// where the kernel does not say).
-std::chrono::nanoseconds RunDelay();
-
 }  // namespace testsupport
