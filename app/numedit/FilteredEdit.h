@@ -45,6 +45,13 @@ public:
     // once for the whole text. False when the text was refused.
     bool TypeText(const QString& text);
 
+    // Gives the text what leaving the field gives it (the class's own
+    // correction, if it has one). Leaving the field runs it; a page that
+    // takes the field's value while the user is still in it (a save by a
+    // toolbar button, which takes no focus) runs it first, so that a value
+    // taken is never one that leaving would not give.
+    virtual void CorrectAsLeft() {}
+
     // Tests replace the beep of a refused keystroke.
     static void SetBeepHook(std::function<void()> hook);
 

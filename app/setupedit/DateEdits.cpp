@@ -68,13 +68,18 @@ bool YearEdit::IsValid(const QString& text) const
 
 // Only what the user typed is corrected: a stored value shown as it stands
 // is kept until the user edits it.
-void YearEdit::focusOutEvent(QFocusEvent* event)
+void YearEdit::CorrectAsLeft()
 {
     const uint32_t value = UnsignedValue(text());
     if (isModified() && (value < min_ || value > max_)) {
         const QString year = IntText(LocalNow().tm_year + 1900);
         setText(IsValid(year) ? year : QStringLiteral("1998"));
     }
+}
+
+void YearEdit::focusOutEvent(QFocusEvent* event)
+{
+    CorrectAsLeft();
     FilteredEdit::focusOutEvent(event);
 }
 
@@ -86,7 +91,7 @@ bool DayEdit::IsValid(const QString& text) const
     return value >= min_ && value <= max_;
 }
 
-void DayEdit::focusOutEvent(QFocusEvent* event)
+void DayEdit::CorrectAsLeft()
 {
     uint32_t value = UnsignedValue(text());
     if (value < min_)
@@ -95,6 +100,11 @@ void DayEdit::focusOutEvent(QFocusEvent* event)
         value = max_;
     if (isModified() && value < 10)
         setText(TwoDigitText(static_cast<int>(value)));
+}
+
+void DayEdit::focusOutEvent(QFocusEvent* event)
+{
+    CorrectAsLeft();
     FilteredEdit::focusOutEvent(event);
 }
 
@@ -151,9 +161,14 @@ FilteredEdit::Outcome MonthEdit::OnChar(QChar c, unsigned charClass)
     return Outcome::Refuse;
 }
 
-void MonthEdit::focusOutEvent(QFocusEvent* event)
+void MonthEdit::CorrectAsLeft()
 {
     if (text().isEmpty())
         SetMonth(LocalNow().tm_mon + 1);
+}
+
+void MonthEdit::focusOutEvent(QFocusEvent* event)
+{
+    CorrectAsLeft();
     FilteredEdit::focusOutEvent(event);
 }

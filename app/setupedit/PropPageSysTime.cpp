@@ -213,6 +213,8 @@ void PropPageSysTime::OnManualClicked()
 // of February into March.
 void PropPageSysTime::OnSetClicked()
 {
+    // A date or time the user is still in is sent as leaving it gives it.
+    CorrectFieldsAsLeft();
     busy_ = true;
     if (clock_ && manual_->isChecked()) {
         std::tm tm{};

@@ -14,6 +14,7 @@
 #include "CharClassEdit.h"
 #include "DateEdits.h"
 #include "DurationEdits.h"
+#include "FilteredEdit.h"
 #include "FloatEdit.h"
 #include "PageControls.h"
 #include "PageLayout.h"
@@ -115,6 +116,7 @@ void SetupPage::CreatePageWindow()
 
 bool SetupPage::Commit()
 {
+    CorrectFieldsAsLeft();
     if (!Save())
         return false;
     if (HasWindow())
@@ -337,16 +339,43 @@ bool SetupPage::CheckField(const CheckedField& checked)
     const std::optional<std::string> message = checked.refusal();
     if (!message)
         return true;
-    // A greyed field cannot take the focus that shows the user where the
-    // mistake is (another choice of the page greyed it after it was
-    // refused): each refusal names it again.
-    if (Greyed(checked.field))
-        toldField_ = nullptr;
+    // A field the page greys by a choice of its own (another of its
+    // controls, after the text was refused) cannot take the focus that
+    // would let the user mend it: refusing it again at every step would
+    // hold the whole setup for a value the user switched off. It is never
+    // refused; the refused text goes, and the field shows what the setup
+    // holds, which is what stays stored. Made editable again, it is checked
+    // as ever.
+    if (Greyed(checked.field)) {
+        ShowAsLoaded(checked.field);
+        return true;
+    }
     return RefuseField(checked.field, *message);
+}
+
+void SetupPage::ShowAsLoaded(QLineEdit* field)
+{
+    const auto it = shown_.constFind(field);
+    if (it != shown_.constEnd())
+        field->setText(it.value().toString());
+    field->setModified(false);
+    picked_.remove(field);
+    if (toldField_ == field)
+        toldField_ = nullptr;
+}
+
+void SetupPage::CorrectFieldsAsLeft()
+{
+    if (!HasWindow())
+        return;
+    for (QWidget* field : OwnFields())
+        if (auto* edit = qobject_cast<FilteredEdit*>(field))
+            edit->CorrectAsLeft();
 }
 
 bool SetupPage::CheckFields()
 {
+    CorrectFieldsAsLeft();
     for (const CheckedField& checked : checked_)
         if (!CheckField(checked))
             return false;
@@ -365,13 +394,14 @@ bool SetupPage::IsLeaving(const QEvent* event) const
 
 bool SetupPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (IsLeaving(event)) {
-        for (const CheckedField& checked : checked_) {
-            if (checked.field == watched) {
-                CheckField(checked);
-                break;
-            }
-        }
+    const auto checked = std::find_if(checked_.begin(), checked_.end(),
+                                      [watched](const CheckedField& c) { return c.field == watched; });
+    if (checked != checked_.end()) {
+        // Left, the field is checked. Greyed by the page while it holds a
+        // refused text, its refusal ends at once, not at the next check.
+        const bool greyed = event->type() == QEvent::EnabledChange && !refusing_ && Greyed(checked->field);
+        if (greyed || IsLeaving(event))
+            CheckField(*checked);
     }
     return QWidget::eventFilter(watched, event);
 }

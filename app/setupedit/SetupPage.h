@@ -97,8 +97,15 @@ public:
     // Every checked field the user edited holds a text it takes; at the
     // first that does not, the user is told (RefuseField) and false
     // returned. A page's Save asks before it writes anything, so a refused
-    // page stores nothing.
+    // page stores nothing. A field the page greys is never refused: see
+    // CheckField.
     bool CheckFields();
+    // Every field of the page gets what leaving it gives (its own
+    // correction): the field the user is still in is taken as if left.
+    // Commit and CheckFields run it first, so that no path that takes the
+    // page's values (a save, another setup, another tab, a command) takes a
+    // text that leaving the field would have corrected.
+    void CorrectFieldsAsLeft();
 
     // The user edited the field since the last Load (or Commit): typed into
     // it, picked a list row or clicked a box or button, or its text, check
@@ -210,6 +217,9 @@ private:
     };
     std::vector<CheckedField> checked_;
     bool CheckField(const CheckedField& checked);
+    // The field shows again what the last Load (or Commit) showed, and
+    // counts as not edited.
+    void ShowAsLoaded(QLineEdit* field);
     // The field and text of the last refusal the user was told of.
     const QLineEdit* toldField_ = nullptr;
     QString toldText_;

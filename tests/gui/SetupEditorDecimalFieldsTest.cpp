@@ -295,37 +295,86 @@ TEST(SetupEditorDecimalFieldsTest, ClearingAndRetypingStaysPossible)
 }
 
 // A choice of the page greys a field after it was refused (the detector set
-// to "Exponential" by a click, which first leaves the field): the field can
-// no longer take the focus, so the greying and each save name it again, and
-// nothing is stored until the user opens the field again and corrects it.
-TEST(SetupEditorDecimalFieldsTest, AGreyedFieldStillHoldingARefusedTextIsNamedAtEachSave)
+// to "Exponential", a condition's mode that does not use the field, each
+// picked by a click, which first leaves the field): the field can no longer
+// take the focus to be mended, so it is never refused while greyed. The
+// greying tells nothing more, the field shows what the setup holds again,
+// and saves go ahead and keep the stored value. Made editable again, the
+// field is checked as ever.
+TEST(SetupEditorDecimalFieldsTest, AGreyedFieldThatHeldARefusedTextIsNeverRefusedAgain)
 {
-    const char* const kMessage = "Please enter a Lin Detector Time between 0.0025 and 99.9999 in steps of 0.0025.";
-    DecimalSheet d(Rta());
-    QLineEdit* field = d.Field(Id::Rta, "linDetectorTime");
-    const std::vector<uint8_t> before = Stored(*d.record);
-    ScriptedPrompter prompter;
-    for (int told = 0; told < 3; ++told)
-        prompter.Expect(kMessage, platform::IDOK);
-    Retype(field, "0");
-    Leave(field);
-    EXPECT_EQ(prompter.Boxes().size(), 1u);
-    auto* detector = Control<QComboBox>(d.s.Page(Id::Rta), "detector");
-    PickEntry(detector, 1);
-    ASSERT_FALSE(field->isEnabled());
-    EXPECT_EQ(prompter.Boxes().size(), 2u);
-    EXPECT_FALSE(d.s.sheet.SaveAll());
-    EXPECT_EQ(prompter.Boxes().size(), 3u);
-    EXPECT_EQ(Stored(*d.record), before);
+    const struct {
+        const char* what;
+        Id page;
+        const char* field;
+        // Typed and left, then Delete with the caret after `caret`
+        // characters (none when negative) makes the refused text.
+        const char* typed;
+        int caret;
+        const char* message;
+        // The list whose row greys the field, and the row that opens it.
+        const char* list;
+        int greys;
+        int opens;
+        size_t offset;
+        std::vector<uint8_t> valid;  // "0.5" (a time) or "50.5" (a level) stored
+    } cases[] = {
+        {"Lin Detector Time", Id::Rta, "linDetectorTime", "0", -1,
+         "Please enter a Lin Detector Time between 0.0025 and 99.9999 in steps of 0.0025.", "detector", 1, 0,
+         kRtaLinDetectorTime, {0, 128, 0}},
+        {"End Time, mode Count", Id::RtaEnd, "time", "0.001", -1,
+         "Please enter an End Time between 0 and 99.9999 in steps of 0.0025.", "mode", 6, 3,
+         kRtaEndMode + kConditionTime, {0, 128, 0}},
+        {"Arm Level, mode Input", Id::RtaArm, "level", "99.9", 2, "Please enter an Arm Level between 0 and 255.9.",
+         "mode", 4, 3, kRtaArmMode + 1, {50, 128}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DecimalSheet d(Rta());
+        QLineEdit* field = d.Field(c.page, c.field);
+        const std::vector<uint8_t> before = Stored(*d.record);
+        auto bytes = [&c](const std::vector<uint8_t>& block) {
+            return std::vector<uint8_t>(block.begin() + c.offset, block.begin() + c.offset + c.valid.size());
+        };
+        const QString loaded = field->text();
+        ScriptedPrompter prompter;
+        prompter.Expect(c.message, platform::IDOK);
+        prompter.Expect(c.message, platform::IDOK);
+        auto refuse = [&] {
+            Retype(field, c.typed);
+            if (c.caret >= 0) {
+                Leave(field);
+                field->setFocus(Qt::MouseFocusReason);
+                CaretAt(field, c.caret);
+                QTest::keyClick(field, Qt::Key_Delete);
+            }
+            Leave(field);
+        };
+        refuse();
+        ASSERT_EQ(prompter.Boxes().size(), 1u);
+        auto* list = Control<QComboBox>(d.s.Page(c.page), c.list);
+        list->setFocus(Qt::MouseFocusReason);
+        PickEntry(list, c.greys);
+        ASSERT_FALSE(field->isEnabled());
+        EXPECT_EQ(prompter.Boxes().size(), 1u);
+        EXPECT_EQ(field->text(), loaded);
+        EXPECT_TRUE(d.s.sheet.SaveAll());
+        EXPECT_TRUE(d.s.sheet.SaveAll());
+        EXPECT_EQ(prompter.Boxes().size(), 1u);
+        // The pick is stored; the field keeps its stored bytes.
+        EXPECT_EQ(bytes(Stored(*d.record)), bytes(before));
 
-    PickEntry(detector, 0);
-    Retype(field, "0.5");
-    Leave(field);
-    EXPECT_TRUE(d.s.sheet.SaveAll());
-    EXPECT_EQ(prompter.Boxes().size(), 3u);
-    const std::vector<uint8_t> bytes = Stored(*d.record);
-    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + kRtaLinDetectorTime, bytes.begin() + kRtaLinDetectorTime + 3),
-              (std::vector<uint8_t>{0, 128, 0}));
+        PickEntry(list, c.opens);
+        ASSERT_TRUE(field->isEnabled());
+        field->setFocus(Qt::MouseFocusReason);
+        refuse();
+        EXPECT_EQ(prompter.Boxes().size(), 2u);
+        Retype(field, c.valid.size() == 2 ? "50.5" : "0.5");
+        Leave(field);
+        EXPECT_TRUE(d.s.sheet.SaveAll());
+        EXPECT_EQ(prompter.Boxes().size(), 2u);
+        EXPECT_EQ(bytes(Stored(*d.record)), c.valid);
+    }
 }
 
 // A decimal field holds one number: digits with at most one point, blanks

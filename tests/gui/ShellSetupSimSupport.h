@@ -1,10 +1,14 @@
 #pragma once
 // What the setup command tests against the simulated J57 share: the
 // program on a fast clock with the simulator bound to COM1.
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <QFile>
 
 #include "CSdiView.h"
 #include "GFTiming.h"
@@ -108,6 +112,19 @@ public:
     {
         DriveNextDialog([this, command] { ClickToolbarButton(f.Frame(), command); },
                         [](QDialog* dialog) { dialog->findChild<QPushButton*>("connectButton")->click(); });
+    }
+
+    // Save Setup to File of the selected setup, clicked on the toolbar, the
+    // file dialog answered with path (a file there is removed first); the
+    // file's bytes.
+    std::string SaveSetupToFile(const std::string& path)
+    {
+        QFile::remove(QString::fromStdString(path));
+        f.prompter.ExpectFile(path);
+        f.Frame().UpdateCommandUI();  // as the idle update does
+        ClickToolbarButton(f.Frame(), cmd::SaveSetupToFile);
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     // How many message boxes said text.

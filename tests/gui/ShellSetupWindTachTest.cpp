@@ -6,13 +6,10 @@
 // checked. While the view changes or a command's progress window is up, the
 // page's fields are disabled with the window for a moment: that is no
 // greying of the page's own.
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -55,12 +52,6 @@ SetupBlockBuilder WindBlock(bool on = true)
         .Be16(F::kWindyThreshold, 10 * 256)
         .Be16(F::kWindExceedanceLevel, 20 * 256)
         .Byte(F::kWindyHysteresis, 255);
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class Shell : public shelltest::SimShell {
@@ -129,15 +120,7 @@ public:
         ASSERT_TRUE(field->hasFocus());
     }
     // Save Setup to File of the selected setup; the file's bytes.
-    std::string SaveToFile()
-    {
-        const std::string path = dir.path().toStdString() + "/saved.log";
-        QFile::remove(QString::fromStdString(path));
-        f.prompter.ExpectFile(path);
-        f.Frame().UpdateCommandUI();  // as the idle update does
-        shelltest::ClickToolbarButton(f.Frame(), cmd::SaveSetupToFile);
-        return ReadAll(path);
-    }
+    std::string SaveToFile() { return SaveSetupToFile(dir.path().toStdString() + "/saved.log"); }
 
     QTemporaryDir dir;
 };

@@ -1,0 +1,583 @@
+// A number field the user typed into and did not leave gives, to whatever
+// takes its value (Save Setup to File, Save Setup to J57, Connect), what
+// leaving it with Tab gives: an emptied field its least value, a year the
+// current year, a value off the field's step or power rule its correction.
+// And a field the page greys by a choice of its own is never refused: the
+// click that greys a refused text tells it at most once, nothing after it
+// refuses, and the setup keeps its stored value.
+#include <ctime>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "CSdiView.h"
+#include "CharClassEdit.h"
+#include "CommandIds.h"
+#include "FFTSetup.h"
+#include "MeasurementSetupFields.h"
+#include "PropSheetSetup.h"
+#include "RTASetup.h"
+#include "SetupBlockBuilder.h"
+#include "SetupListCtrl.h"
+#include "SetupNameDialog.h"
+#include "SetupPage.h"
+#include "SetupTypes.h"
+#include "ShellSetupSimSupport.h"
+#include "TALSetup.h"
+
+namespace {
+
+using testsupport::SetupBlockBuilder;
+using Id = PropSheetSetup::PageId;
+namespace F = MeasurementSetupFields;
+
+constexpr size_t kTimerMode = 56;
+constexpr size_t kRunDate = 57;  // BCD day, month, year
+constexpr size_t kStopDate = 60;
+constexpr size_t kAverageCount = 76;  // FFT, 16 bits high byte first
+constexpr size_t kThItems = 183;      // LAFTM5 is 0x04
+constexpr size_t kTimeHistoryFlags = F::kStoreFlags;  // enabled is 0x08
+// The system block's power fields.
+constexpr size_t kPowerOffMode = 192;
+constexpr size_t kAutoOffTime = 194;
+constexpr size_t kBacklightTime = 196;
+
+std::string CurrentYear()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::to_string(local.tm_year + 1900);
+}
+
+// Two files alike, or where they first differ.
+::testing::AssertionResult SameBytes(const std::string& a, const std::string& b)
+{
+    if (a == b)
+        return ::testing::AssertionSuccess();
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        ++at;
+    auto byte = [](const std::string& s, size_t i) {
+        return i < s.size() ? std::to_string(static_cast<uint8_t>(s[i])) : std::string("none");
+    };
+    return ::testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size() << ", first difference at "
+                                         << at << ": " << byte(a, at) << " and " << byte(b, at);
+}
+
+std::string CurrentMonth()
+{
+    const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return names[local.tm_mon];
+}
+
+// A file setup of the type, its block as built.
+std::unique_ptr<SetupRec> FileSetup(int type, const SetupBlockBuilder& block)
+{
+    auto record = std::make_unique<SetupRec>();
+    record->SetType(type);
+    record->SetOrigin(SetupOrigin::kFile);
+    const std::vector<uint8_t>& b = block.Bytes();
+    switch (type) {
+    case SetupType::kSsa: record->LoadSSASetup(b.data(), b.size()); break;
+    case SetupType::kIsm: record->LoadISMSetup(b.data(), b.size()); break;
+    case SetupType::kTal: record->LoadTALSetup(b.data(), b.size()); break;
+    case SetupType::kFft: record->LoadFFTSetup(b.data(), b.size()); break;
+    case SetupType::kRta: record->LoadRTASetup(b.data(), b.size()); break;
+    default: record->LoadLOGSetup(b.data(), b.size()); break;
+    }
+    return record;
+}
+
+SetupBlockBuilder Block(int mode) { return SetupBlockBuilder(219).Version(5).Name("UNLEFT").Mode(mode); }
+
+// The setups of the cases: a count of 30 averages; a block timer run from
+// 15 Jun 2024 to 20 Jul 2024; a time history of 10 periods of 10 seconds
+// with LAFTM5, or of the given unit without it; pass-by exceedances.
+std::unique_ptr<SetupRec> Fft() { return FileSetup(SetupType::kFft, Block(5).Be16(kAverageCount, 30)); }
+SetupBlockBuilder TimerBlock(int mode)
+{
+    return Block(mode)
+        .Byte(kTimerMode, 1)
+        .Byte(kRunDate, 0x15)
+        .Byte(kRunDate + 1, 0x06)
+        .Byte(kRunDate + 2, 0x24)
+        .Byte(kStopDate, 0x20)
+        .Byte(kStopDate + 1, 0x07)
+        .Byte(kStopDate + 2, 0x24);
+}
+std::unique_ptr<SetupRec> LogTimer() { return FileSetup(SetupType::kLog, TimerBlock(2)); }
+std::unique_ptr<SetupRec> SsaTimer() { return FileSetup(SetupType::kSsa, TimerBlock(0)); }
+SetupBlockBuilder ThBlock(int mode, bool laftm5, int unit)
+{
+    return Block(mode)
+        .Bit(kTimeHistoryFlags, 3)
+        .Bit(kThItems, 2, laftm5)
+        .Byte(F::kTimeHistoryPeriod, 10)
+        .Byte(F::kTimeHistoryPeriodUnit, unit);
+}
+std::function<std::unique_ptr<SetupRec>()> Th(int type, bool laftm5, int unit)
+{
+    const int mode = type == SetupType::kLog ? 2 : type == SetupType::kSsa ? 0 : 7;
+    return [=] { return FileSetup(type, ThBlock(mode, laftm5, unit)); };
+}
+std::unique_ptr<SetupRec> PassBy()
+{
+    return FileSetup(SetupType::kLog, Block(2).Bit(F::kExceedanceFlags, 4).Byte(F::kExceedanceThPeriod, 32));
+}
+std::unique_ptr<SetupRec> LogEvents()
+{
+    return FileSetup(SetupType::kLog, Block(2).Byte(F::kMinimumDuration, 6));
+}
+std::unique_ptr<SetupRec> Ism() { return FileSetup(SetupType::kIsm, Block(1).Byte(F::kThreshold, 80)); }
+// Ln values on (both of the ZU-Reru's bits), Ln 1 at 1.67.
+std::unique_ptr<SetupRec> Tal()
+{
+    return FileSetup(SetupType::kTal,
+                     Block(7).Bit(F::kModeFlags, 6).Bit(F::kStoreFlags, 1).Fixed88(F::kLn1, 1, 171));
+}
+// A linear detector time of 0.5 s.
+std::unique_ptr<SetupRec> Rta()
+{
+    return FileSetup(SetupType::kRta, SetupBlockBuilder(216).Version(5).Name("UNLEFT").Mode(4).Byte(75, 128));
+}
+
+// The instrument's system settings: auto off after 12 minutes, the
+// backlight on for 30 seconds.
+std::string SystemBlock()
+{
+    std::string system(226, '\0');
+    system[0] = 5;
+    system[2] = 0x02;
+    system[kPowerOffMode] = 1;
+    system[kAutoOffTime] = 12;
+    system[kBacklightTime] = 30;
+    return system;
+}
+
+// Keys into a field, which then keeps the focus (not left) or is left with
+// Tab.
+void Keys(QLineEdit* field, const char* keys, bool tab)
+{
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (*keys)
+        QTest::keyClicks(field, keys);
+    else
+        QTest::keyClick(field, Qt::Key_Delete);
+    if (tab)
+        QTest::keyClick(field, Qt::Key_Tab);
+    else
+        ASSERT_TRUE(field->hasFocus());
+}
+
+class Shell : public shelltest::SimShell {
+public:
+    Shell()
+    {
+        setups.setups = {shelltest::SimEntry(
+            "DEFAULT.RTA", SetupBlockBuilder(216).Version(5).Name("DEFAULT").Mode(4).Bytes(), 'P', ' ', 'A')};
+        setups.system = SystemBlock();
+        ActiveSetupFollowsDirectory();
+    }
+
+    // Starts the program with the setup (and another of the same type, for
+    // the cases that go to another setup) in its list; the first is shown.
+    SetupRec* Start(const std::function<std::unique_ptr<SetupRec>()>& make, bool connected = false)
+    {
+        EXPECT_TRUE(f.Start());
+        if (connected) {
+            EXPECT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
+        }
+        SetupRec* setup = Add(make());
+        other = Add(make());
+        f.Doc().RebuildSetupView();
+        f.Frame().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f.Frame()));
+        ClickRow(RowOf(setup));
+        EXPECT_EQ(Sheet().ShownSetup(), setup);
+        return setup;
+    }
+    SetupRec* Add(std::unique_ptr<SetupRec> record)
+    {
+        SetupRec* added = record.get();
+        f.Doc().GetSetupList().AddTail(std::move(record));
+        return added;
+    }
+    // Starts connected and shows the instrument's system setup.
+    SetupRec* StartOnSystem()
+    {
+        EXPECT_TRUE(f.Start());
+        EXPECT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
+        f.Frame().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f.Frame()));
+        for (int row = 0; row < List().GetCount(); ++row)
+            if (List().GetSetupAt(row)->GetType() == SetupType::kSystem)
+                ClickRow(row);
+        EXPECT_EQ(Sheet().GetCurrentType(), SetupType::kSystem);
+        return Sheet().ShownSetup();
+    }
+
+    void ClickTab(SetupPage* page)
+    {
+        QTabBar* bar = Sheet().tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(Sheet().indexOf(page)).center());
+    }
+    // The page's tab clicked; its field of that name.
+    QLineEdit* FieldOn(Id id, const char* name)
+    {
+        SetupPage* page = Sheet().GetPage(id);
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return nullptr;
+        ClickTab(page);
+        EXPECT_EQ(Sheet().currentWidget(), page);
+        QLineEdit* field = page->findChild<QLineEdit*>(name);
+        EXPECT_NE(field, nullptr) << name;
+        return field;
+    }
+
+    // Save Setup to File of the selected setup; the file's bytes.
+    std::string SaveToFile() { return SaveSetupToFile(dir.path().toStdString() + "/saved.set"); }
+    // Save Setup to J57 of the selected setup under the name; the block the
+    // instrument holds under it.
+    std::string SaveToJ57(const std::string& name, const std::string& extension)
+    {
+        f.Frame().UpdateCommandUI();
+        shelltest::DriveNextDialog<SetupNameDialog>(
+            [this] { shelltest::ClickToolbarButton(f.Frame(), cmd::SaveSetupToJ57); },
+            [&name](SetupNameDialog* dialog) {
+                dialog->NameEdit()->setText(QString::fromStdString(name));
+                dialog->accept();
+            });
+        const sim::SimSetup* stored = setups.Find(name + "." + extension);
+        return stored ? stored->block : std::string();
+    }
+
+    // On the System setup's Power page, the field emptied (and left with
+    // Tab, or not); then Save Setup to J57, which the instrument takes. The
+    // byte the instrument then holds at offset.
+    int EmptyAndSendSystem(const char* name, bool tab, size_t offset)
+    {
+        StartOnSystem();
+        QLineEdit* field = FieldOn(Id::SysPower, name);
+        if (!field)
+            return -1;
+        Keys(field, "", tab);
+        f.prompter.Expect("System setup uploaded successfully", platform::IDOK);
+        f.Frame().UpdateCommandUI();
+        shelltest::ClickToolbarButton(f.Frame(), cmd::SaveSetupToJ57);
+        EXPECT_EQ(f.prompter.Boxes().size(), 1u) << f.prompter.LastText();
+        return static_cast<uint8_t>(setups.system[offset]);
+    }
+
+    QTemporaryDir dir;
+    SetupRec* other = nullptr;
+};
+
+// A field emptied (keys "") or typed into; left with Tab it shows `left`.
+struct Unleft {
+    const char* what;
+    std::function<std::unique_ptr<SetupRec>()> setup;
+    Id page;
+    const char* field;
+    const char* keys;
+    std::function<std::string()> left;
+};
+
+std::function<std::string()> Shows(const char* text)
+{
+    return [text] { return std::string(text); };
+}
+
+const Unleft kCorrected[] = {
+    {"FFT Count Averaging emptied", Fft, Id::Fft, "averageCount", "", Shows("1")},
+    {"LOG Run Year emptied", LogTimer, Id::LogTimer, "runYear", "", CurrentYear},
+    {"LOG Stop Year emptied", LogTimer, Id::LogTimer, "stopYear", "", CurrentYear},
+    {"LOG Run Year \"19\"", LogTimer, Id::LogTimer, "runYear", "19", CurrentYear},
+    {"LOG Run Month emptied", LogTimer, Id::LogTimer, "runMonth", "", CurrentMonth},
+    {"LOG Run Day emptied", LogTimer, Id::LogTimer, "runDay", "", Shows("01")},
+    {"LOG Stop Day emptied", LogTimer, Id::LogTimer, "stopDay", "", Shows("01")},
+    {"SSA Run Year emptied", SsaTimer, Id::SsaTimer, "runYear", "", CurrentYear},
+    {"SSA Stop Year emptied", SsaTimer, Id::SsaTimer, "stopYear", "", CurrentYear},
+    {"SSA Run Day emptied", SsaTimer, Id::SsaTimer, "runDay", "", Shows("01")},
+    {"SSA Stop Day emptied", SsaTimer, Id::SsaTimer, "stopDay", "", Shows("01")},
+    {"LOG Time History Period with LAFTM5 emptied", Th(SetupType::kLog, true, 2), Id::Th, "period", "", Shows("1")},
+    {"SSA Time History Period with LAFTM5 emptied", Th(SetupType::kSsa, true, 2), Id::SsaTh, "period", "",
+     Shows("1")},
+    {"TAL Time History Period with LAFTM5 emptied", Th(SetupType::kTal, true, 2), Id::TalTh, "period", "",
+     Shows("1")},
+    {"LOG Time History Period with LAFTM5 of seconds \"3\"", Th(SetupType::kLog, true, 1), Id::Th, "period", "3",
+     Shows("5")},
+    {"SSA Time History Period of 1/32 seconds \"3\"", Th(SetupType::kSsa, false, 0), Id::SsaTh, "period", "3",
+     Shows("4")},
+    {"PassBy Exceedance Time History Period \"3\"", PassBy, Id::Events, "thPeriod", "3", Shows("2")},
+};
+
+// The keys, then Tab or not, then Save Setup to File: the file and the
+// field's text.
+std::pair<std::string, std::string> SavedAfter(const Unleft& c, bool tab)
+{
+    Shell s;
+    EXPECT_TRUE(s.dir.isValid());
+    s.Start(c.setup);
+    QPointer<QLineEdit> field = s.FieldOn(c.page, c.field);
+    if (!field)
+        return {};
+    Keys(field, c.keys, tab);
+    const std::string shown = field->text().toStdString();
+    std::string file = s.SaveToFile();
+    EXPECT_TRUE(s.f.prompter.Boxes().empty()) << s.f.prompter.LastText();
+    return {file, shown};
+}
+
+}  // namespace
+
+TEST(ShellSetupUnleftFieldTest, AFieldNotLeftIsSavedToFileAsLeavingItCorrectsIt)
+{
+    for (const Unleft& c : kCorrected) {
+        SCOPED_TRACE(c.what);
+        const auto [leftFile, leftShown] = SavedAfter(c, true);
+        ASSERT_EQ(leftShown, c.left());
+        ASSERT_FALSE(leftFile.empty());
+        const auto [unleftFile, unleftShown] = SavedAfter(c, false);
+        EXPECT_TRUE(SameBytes(unleftFile, leftFile));
+    }
+}
+
+// Count Averaging emptied and not left: Save Setup to J57 stores 1 in the
+// instrument, and Connect leaves 1 in the setup.
+TEST(ShellSetupUnleftFieldTest, AnEmptiedCountNotLeftIsOneInTheInstrumentAndAfterConnect)
+{
+    {
+        SCOPED_TRACE("Save Setup to J57");
+        Shell s;
+        s.Start(Fft, true);
+        QLineEdit* field = s.FieldOn(Id::Fft, "averageCount");
+        ASSERT_NE(field, nullptr);
+        Keys(field, "", false);
+        const std::string block = s.SaveToJ57("UNLEFT", "FFT");
+        ASSERT_GT(block.size(), kAverageCount + 1);
+        EXPECT_EQ(static_cast<uint8_t>(block[kAverageCount]), 0);
+        EXPECT_EQ(static_cast<uint8_t>(block[kAverageCount + 1]), 1);
+        EXPECT_TRUE(s.f.prompter.Boxes().empty()) << s.f.prompter.LastText();
+    }
+    {
+        SCOPED_TRACE("Connect");
+        Shell s;
+        SetupRec* setup = s.Start(Fft);
+        QLineEdit* field = s.FieldOn(Id::Fft, "averageCount");
+        ASSERT_NE(field, nullptr);
+        Keys(field, "", false);
+        s.ClickConnectIn(cmd::Connect);
+        EXPECT_EQ(setup->GetFFTSetup()->GetAverageCount(), 1);
+        EXPECT_TRUE(s.f.prompter.Boxes().empty()) << s.f.prompter.LastText();
+    }
+}
+
+// The System setup's Auto Off Time emptied and not left: Save Setup to J57
+// sends what Tab would have made of it.
+TEST(ShellSetupUnleftFieldTest, AnEmptiedAutoOffTimeNotLeftIsSentAsLeavingItGives)
+{
+    for (const bool tab : {true, false}) {
+        SCOPED_TRACE(tab ? "left with Tab" : "not left");
+        Shell s;
+        EXPECT_EQ(s.EmptyAndSendSystem("powerOffTime", tab, kAutoOffTime), 1);
+    }
+}
+
+// A valid count not left is saved as typed, an emptied count left with Tab
+// as 1, and a field whose range starts at 0, emptied and not left, as 0,
+// without a word.
+TEST(ShellSetupUnleftFieldTest, ValidTextsAndEmptiedFieldsFromZeroAreSavedAsTheyRead)
+{
+    const struct {
+        const char* what;
+        std::function<std::unique_ptr<SetupRec>()> setup;
+        Id page;
+        const char* field;
+        const char* keys;
+        bool tab;
+        size_t offset;
+        int stored;
+    } cases[] = {
+        {"Count Averaging \"5\" not left", Fft, Id::Fft, "averageCount", "5", false, kAverageCount + 1, 5},
+        {"Count Averaging emptied and left", Fft, Id::Fft, "averageCount", "", true, kAverageCount + 1, 1},
+        {"ISM Threshold emptied", Ism, Id::Ism, "threshold", "", false, F::kThreshold, 0},
+        {"LOG Minimum Duration emptied", LogEvents, Id::Events, "minimumDuration", "", false, F::kMinimumDuration, 0},
+        {"LOG Time History Period without LAFTM5 emptied", Th(SetupType::kLog, false, 2), Id::Th, "period", "", false,
+         F::kTimeHistoryPeriod, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shell s;
+        ASSERT_TRUE(s.dir.isValid());
+        s.Start(c.setup);
+        QLineEdit* field = s.FieldOn(c.page, c.field);
+        ASSERT_NE(field, nullptr);
+        Keys(field, c.keys, c.tab);
+        const std::string file = s.SaveToFile();
+        // The block follows the key, its end marker and the CRC.
+        const size_t block = file.find('\x1A') + 3;
+        ASSERT_GT(file.size(), block + c.offset);
+        EXPECT_EQ(static_cast<uint8_t>(file[block + c.offset]), c.stored);
+        EXPECT_TRUE(s.f.prompter.Boxes().empty()) << s.f.prompter.LastText();
+    }
+    {
+        SCOPED_TRACE("System Backlight Time emptied");
+        Shell s;
+        EXPECT_EQ(s.EmptyAndSendSystem("backlightTime", false, kBacklightTime), 0);
+    }
+}
+
+// A field the page greys while it holds a refused text: the click that
+// greys it tells the refusal at most once, and nothing after it refuses.
+namespace {
+
+struct Greyed {
+    const char* what;
+    std::function<std::unique_ptr<SetupRec>()> setup;
+    Id page;
+    const char* field;
+    const char* message;
+    // The user's choice that greys the field.
+    std::function<void(Shell&, SetupPage*)> grey;
+    // The field's value as the setup holds it.
+    std::function<float(SetupRec&)> stored;
+};
+
+const Greyed kGreyed[] = {
+    {"TAL Ln 1, Enable Ln off", Tal, Id::TalLn, "ln1", "Please enter a Ln 1 between 0 and 100.",
+     [](Shell&, SetupPage* page) {
+         auto* box = page->findChild<QCheckBox*>("enableLn");
+         ASSERT_NE(box, nullptr);
+         // On the box itself, as a person clicks it.
+         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+         ASSERT_FALSE(box->isChecked());
+     },
+     [](SetupRec& r) { return r.GetTALSetup()->GetLn(1); }},
+    {"RTA Lin Detector Time, the Exponential detector", Rta, Id::Rta, "linDetectorTime",
+     "Please enter a Lin Detector Time between 0.0025 and 99.9999 in steps of 0.0025.",
+     [](Shell&, SetupPage* page) {
+         auto* detector = page->findChild<QComboBox*>("detector");
+         ASSERT_NE(detector, nullptr);
+         // The list takes the focus as a click on it does, then the entry.
+         detector->setFocus(Qt::MouseFocusReason);
+         detector->setCurrentIndex(1);
+         emit detector->activated(1);
+     },
+     [](SetupRec& r) { return r.GetRTASetup()->GetLinDetectorTime(); }},
+};
+
+struct GreyWay {
+    const char* what;
+    bool connectedFirst;
+    std::function<void(Shell&, SetupRec* setup)> step;
+};
+
+const GreyWay kGreyWays[] = {
+    {"another tab", false,
+     [](Shell& s, SetupRec*) {
+         const int other = s.Sheet().currentIndex() == 0 ? 1 : 0;
+         s.ClickTab(static_cast<SetupPage*>(s.Sheet().widget(other)));
+         EXPECT_EQ(s.Sheet().currentIndex(), other);
+     }},
+    {"another setup and back", false,
+     [](Shell& s, SetupRec* setup) {
+         s.ClickRow(s.RowOf(s.other));
+         EXPECT_EQ(s.Sheet().ShownSetup(), s.other);
+         s.ClickRow(s.RowOf(setup));
+     }},
+    {"Get Setups", true, [](Shell& s, SetupRec*) { shelltest::ClickToolbarButton(s.f.Frame(), cmd::GetSetups); }},
+    {"Connect", false, [](Shell& s, SetupRec*) { s.ClickConnectIn(cmd::Connect); }},
+    {"Save Setup to File", false, [](Shell& s, SetupRec*) { EXPECT_FALSE(s.SaveToFile().empty()); }},
+    {"Save Setup to J57", true,
+     [](Shell& s, SetupRec* setup) {
+         const std::string extension = setup->GetType() == SetupType::kTal ? "TAL" : "RTA";
+         EXPECT_FALSE(s.SaveToJ57("STORED", extension).empty());
+     }},
+};
+
+// The field greyed by the page's choice, with nothing typed (the control)
+// or holding a refused text; then the way. The saved file.
+std::string GreyedThen(const Greyed& c, const GreyWay& way, bool refused)
+{
+    Shell s;
+    EXPECT_TRUE(s.dir.isValid());
+    SetupRec* setup = s.Start(c.setup, way.connectedFirst);
+    const float stored = c.stored(*setup);
+    QPointer<QLineEdit> field = s.FieldOn(c.page, c.field);
+    if (!field)
+        return {};
+    SetupPage* page = s.Sheet().GetPage(c.page);
+    if (refused) {
+        // "12.5" left, then its point deleted: "125".
+        Keys(field, "12.5", true);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClick(field, Qt::Key_Right);
+        QTest::keyClick(field, Qt::Key_Right);
+        QTest::keyClick(field, Qt::Key_Delete);
+        EXPECT_EQ(field->text(), "125");
+        s.f.prompter.Expect(c.message, platform::IDOK).AllowUnused();
+    }
+    c.grey(s, page);
+    EXPECT_TRUE(field && !field->isEnabled());
+    EXPECT_LE(s.f.prompter.Boxes().size(), 1u) << s.f.prompter.LastText();
+    const size_t told = s.f.prompter.Boxes().size();
+
+    way.step(s, setup);
+    EXPECT_EQ(s.f.prompter.Boxes().size(), told) << s.f.prompter.LastText();
+    if (std::string(way.what) != "Get Setups" && std::string(way.what) != "Connect") {
+        EXPECT_EQ(s.Sheet().ShownSetup(), setup);
+    }
+    if (s.Sheet().ShownSetup() != setup)
+        s.ClickRow(s.RowOf(setup));
+    EXPECT_EQ(s.Sheet().ShownSetup(), setup);
+    const std::string file = s.SaveToFile();
+    EXPECT_EQ(s.f.prompter.Boxes().size(), told) << s.f.prompter.LastText();
+    EXPECT_FLOAT_EQ(c.stored(*setup), stored);
+    return file;
+}
+
+}  // namespace
+
+TEST(ShellSetupUnleftFieldTest, AFieldThePageGreysIsNeverRefused)
+{
+    for (const Greyed& c : kGreyed)
+        for (const GreyWay& way : kGreyWays) {
+            SCOPED_TRACE(std::string(c.what) + ", " + way.what);
+            const std::string greyed = GreyedThen(c, way, false);
+            const std::string refused = GreyedThen(c, way, true);
+            ASSERT_FALSE(greyed.empty());
+            EXPECT_TRUE(SameBytes(refused, greyed));
+        }
+}
+
+// A valid text greyed is kept as its page keeps it: the ZU-Reru's Ln 1
+// "12.5", then Enable Ln off, is stored without a word.
+TEST(ShellSetupUnleftFieldTest, AValidTextThePageGreysIsStillStored)
+{
+    Shell s;
+    ASSERT_TRUE(s.dir.isValid());
+    SetupRec* setup = s.Start(Tal);
+    QLineEdit* field = s.FieldOn(Id::TalLn, "ln1");
+    ASSERT_NE(field, nullptr);
+    Keys(field, "12.5", false);
+    kGreyed[0].grey(s, s.Sheet().GetPage(Id::TalLn));
+    EXPECT_FALSE(s.SaveToFile().empty());
+    EXPECT_FLOAT_EQ(setup->GetTALSetup()->GetLn(1), 12.5f);
+    EXPECT_TRUE(s.f.prompter.Boxes().empty()) << s.f.prompter.LastText();
+}
