@@ -484,26 +484,28 @@ const Greyed kGreyed[] = {
 struct GreyWay {
     const char* what;
     bool connectedFirst;
+    // The command rebuilds the setup list and selects its first row.
+    bool rebuildsList;
     std::function<void(Shell&, SetupRec* setup)> step;
 };
 
 const GreyWay kGreyWays[] = {
-    {"another tab", false,
+    {"another tab", false, false,
      [](Shell& s, SetupRec*) {
          const int other = s.Sheet().currentIndex() == 0 ? 1 : 0;
          s.ClickTab(static_cast<SetupPage*>(s.Sheet().widget(other)));
          EXPECT_EQ(s.Sheet().currentIndex(), other);
      }},
-    {"another setup and back", false,
+    {"another setup and back", false, false,
      [](Shell& s, SetupRec* setup) {
          s.ClickRow(s.RowOf(s.other));
          EXPECT_EQ(s.Sheet().ShownSetup(), s.other);
          s.ClickRow(s.RowOf(setup));
      }},
-    {"Get Setups", true, [](Shell& s, SetupRec*) { shelltest::ClickToolbarButton(s.f.Frame(), cmd::GetSetups); }},
-    {"Connect", false, [](Shell& s, SetupRec*) { s.ClickConnectIn(cmd::Connect); }},
-    {"Save Setup to File", false, [](Shell& s, SetupRec*) { EXPECT_FALSE(s.SaveToFile().empty()); }},
-    {"Save Setup to J57", true,
+    {"Get Setups", true, true, [](Shell& s, SetupRec*) { shelltest::ClickToolbarButton(s.f.Frame(), cmd::GetSetups); }},
+    {"Connect", false, true, [](Shell& s, SetupRec*) { s.ClickConnectIn(cmd::Connect); }},
+    {"Save Setup to File", false, false, [](Shell& s, SetupRec*) { EXPECT_FALSE(s.SaveToFile().empty()); }},
+    {"Save Setup to J57", true, false,
      [](Shell& s, SetupRec* setup) {
          const std::string extension = setup->GetType() == SetupType::kTal ? "TAL" : "RTA";
          EXPECT_FALSE(s.SaveToJ57("STORED", extension).empty());
@@ -522,6 +524,7 @@ std::string GreyedThen(const Greyed& c, const GreyWay& way, bool refused)
     if (!field)
         return {};
     SetupPage* page = s.Sheet().GetPage(c.page);
+    const QString loaded = field->text();
     if (refused) {
         // "12.5" left, then its point deleted: "125".
         Keys(field, "12.5", true);
@@ -534,13 +537,18 @@ std::string GreyedThen(const Greyed& c, const GreyWay& way, bool refused)
         s.f.prompter.Expect(c.message, platform::IDOK).AllowUnused();
     }
     c.grey(s, page);
-    EXPECT_TRUE(field && !field->isEnabled());
+    EXPECT_TRUE(field);
+    if (!field)
+        return {};
+    EXPECT_FALSE(field->isEnabled());
+    // The greyed field shows what the setup holds.
+    EXPECT_EQ(field->text(), loaded);
     EXPECT_LE(s.f.prompter.Boxes().size(), 1u) << s.f.prompter.LastText();
     const size_t told = s.f.prompter.Boxes().size();
 
     way.step(s, setup);
     EXPECT_EQ(s.f.prompter.Boxes().size(), told) << s.f.prompter.LastText();
-    if (std::string(way.what) != "Get Setups" && std::string(way.what) != "Connect") {
+    if (!way.rebuildsList) {
         EXPECT_EQ(s.Sheet().ShownSetup(), setup);
     }
     if (s.Sheet().ShownSetup() != setup)
