@@ -60,6 +60,9 @@ public:
     // The kept revision reads as a number.
     bool IsFirmwareVersionKnown() const;
     int GetApplicationCode();
+    // "Q204", the instrument's active setup, and "Q5", its title: empty with
+    // a non-zero last result when the question failed, NOT_AVAILABLE for a
+    // refusal, which is no name or title. Bytes from 0x80 up are letters.
     const std::string& GetActiveSetupName();
     std::string GetQ5Text();
     std::string GetR6Time() { return GetTimeText(6); }
@@ -101,6 +104,11 @@ public:
     // instrument refuses (there is none); any other failure leaves it
     // unknown whether the instrument stepped.
     int NextFile();
+    // Makes stored file index (from 0) the instrument's current data, asking
+    // to store or discard an active measurement first. 0 only when the
+    // instrument's replies say the recall was carried out: a refusal gives
+    // NOT_AVAILABLE with the instrument's text as the last error reply, a
+    // reply with a byte of line noise CHECKSUM_FAILURE.
     int RecallItem(int index);
     // True once after a recall stored ("&F103") or discarded ("S1,1") the
     // instrument's active measurement: its directory has changed.
@@ -138,6 +146,9 @@ public:
 private:
     std::string GetTimeText(int number);
     int Query(const std::string& command, std::string& reply, int max, int timeout);
+    // Query for a text the instrument answers with: a refusal is a failure
+    // (NOT_AVAILABLE) and leaves reply empty.
+    int QueryText(const std::string& command, std::string& reply, int max, int timeout);
     void SetLastErrorReply(const std::string& text);
 
     std::string lastErrorReply_;

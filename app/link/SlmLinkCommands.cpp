@@ -85,8 +85,23 @@ bool EqualNoCase(const std::string& a, const char* b)
            });
 }
 
+// The recall's answer while the instrument holds an active measurement.
+bool IsRecallWarning(const std::string& reply)
+{
+    return reply.find("WARNING - OVERALL RESET Required") != std::string::npos;
+}
+
 // The instrument's refusal: BEL, then its message.
 bool IsRefusal(const std::string& reply) { return reply.find('\x07') != std::string::npos; }
+
+// The check character skips bytes outside 0x20..0x7F: a byte of line noise
+// passes it and stays in the reply, moving the characters after it. Where
+// the instrument answers in printable characters only, such a reply cannot
+// be read.
+bool IsPrintable(const std::string& reply)
+{
+    return std::all_of(reply.begin(), reply.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+}
 
 const struct {
     const char* name;
@@ -168,9 +183,21 @@ int SlmLink::GetApplicationCode()
     return APP_UNKNOWN;
 }
 
+int SlmLink::QueryText(const std::string& command, std::string& reply, int max, int timeout)
+{
+    if (int r = Query(command, reply, max, timeout); r != 0)
+        return r;
+    // A refusal ("Busy") is the instrument's message, not its answer.
+    if (IsRefusal(reply)) {
+        reply.clear();
+        return lastResult_ = NOT_AVAILABLE;
+    }
+    return 0;
+}
+
 const std::string& SlmLink::GetActiveSetupName()
 {
-    if (Query("Q204", activeSetupName_, 10, 2) != 0)
+    if (QueryText("Q204", activeSetupName_, 10, 2) != 0)
         activeSetupName_.clear();
     return activeSetupName_;
 }
@@ -178,7 +205,7 @@ const std::string& SlmLink::GetActiveSetupName()
 std::string SlmLink::GetQ5Text()
 {
     std::string reply;
-    if (Query("Q5", reply, 40, 2) != 0)
+    if (QueryText("Q5", reply, 40, 2) != 0)
         return {};
     return reply.substr(0, 30);
 }
@@ -186,7 +213,7 @@ std::string SlmLink::GetQ5Text()
 std::string SlmLink::GetTimeText(int number)
 {
     std::string reply;
-    if (Query("R" + std::to_string(number), reply, 40, 1) != 0)
+    if (QueryText("R" + std::to_string(number), reply, 40, 1) != 0)
         return "01Jan00 00:00:00";
     return reply;
 }
@@ -264,12 +291,10 @@ int SlmLink::AskRunState(std::string& state, int replyMax, int timeout)
     // A refusal says nothing of the state.
     if (IsRefusal(state))
         return lastResult_ = NOT_AVAILABLE;
-    // The check character skips bytes outside 0x20..0x7F: a byte of line
-    // noise passes it and moves the characters after it, so that " O" with
-    // 0xFF before it would read as an active measurement. The instrument
-    // writes its state in printable characters only, a letter second.
-    const bool printable = std::all_of(state.begin(), state.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
-    if (!printable || state.size() < 2 || !std::isalpha(static_cast<unsigned char>(state[1])))
+    // " O" with a noise byte before it would read as an active measurement.
+    // The instrument writes its state in printable characters only, a
+    // letter second.
+    if (!IsPrintable(state) || state.size() < 2 || !std::isalpha(static_cast<unsigned char>(state[1])))
         return lastResult_ = CHECKSUM_FAILURE;
     return 0;
 }
@@ -392,7 +417,9 @@ int SlmLink::RecallItem(int index)
         return lastResult_ = NOT_AVAILABLE;
     if (int r = Query("&F102", reply, 50, 2); r != 0)
         return r;
-    if (reply.find("WARNING - OVERALL RESET Required") != std::string::npos) {
+    // A reply with a noise byte in it is read for nothing below: not for the
+    // warning, which the byte may hide, nor as "done".
+    if (IsPrintable(reply) && IsRecallWarning(reply)) {
         cursor.Restore();
         platform::Answer answer = platform::AppPrompter().Message(
             "Active measurement found on the J57.  Would you like to save the data?\n"
@@ -412,6 +439,19 @@ int SlmLink::RecallItem(int index)
     if (int r = WaitIdle(); r != 0)
         return r;
     if (!recallReply.empty() && recallReply[0] == '\x07') {
+        SetLastErrorReply(recallReply);
+        return lastResult_ = NOT_AVAILABLE;
+    }
+    // Whether the instrument recalled the file, stored or discarded its
+    // active measurement cannot be read from it: the data it would send
+    // next may be another measurement's.
+    if (!IsPrintable(recallReply)) {
+        SetLastErrorReply({});
+        return lastResult_ = CHECKSUM_FAILURE;
+    }
+    // The warning once more: the instrument still holds its active
+    // measurement, and that is what it would send, not the file.
+    if (IsRecallWarning(recallReply)) {
         SetLastErrorReply(recallReply);
         return lastResult_ = NOT_AVAILABLE;
     }

@@ -139,7 +139,10 @@ public:
     // The active row as the instrument has it now: replaced, or removed when
     // it has none; kept, and the failure told, when it cannot say.
     void AddActiveMeasurement();
-    void FillActiveMeasurement(MeasRec& entry);
+    // The active measurement's texts into entry; 0, or the failure of the
+    // question for its name ("Q204") or title ("Q5"): a refusal or a lost
+    // reply names no row.
+    int FillActiveMeasurement(MeasRec& entry);
     static bool ConvertInstrumentTime(const std::string& in, std::string& out);
     std::string GetInstrumentSetupExtension() const;
     void DownloadMeasurements(uint32_t selectedCount, const std::string& baseName, const DownloadOptions& request);

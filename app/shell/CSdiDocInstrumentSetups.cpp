@@ -351,10 +351,12 @@ void CSdiDoc::OnGetSetups()
         }
     }
 
-    // The instrument's current setup among its setups in the list.
+    // The instrument's current setup among its setups in the list; none
+    // when it did not say which (a refusal is no name).
     const int activeType = GetInstrumentSetupType();
     const std::string activeName = GetActiveSetupName();
-    for (int i = 0; i < setups_.GetCount(); ++i) {
+    const bool named = link_ && link_->GetLastResult() == 0;
+    for (int i = 0; named && i < setups_.GetCount(); ++i) {
         SetupRec* record = setups_.GetAt(i);
         if (record->GetOrigin() == SetupOrigin::kInstrument && record->GetType() == activeType &&
             strcasecmp(record->GetName().c_str(), activeName.c_str()) == 0) {

@@ -143,26 +143,35 @@ std::string CSdiDoc::GetInstrumentSetupExtension() const
     }
 }
 
-void CSdiDoc::FillActiveMeasurement(MeasRec& entry)
+int CSdiDoc::FillActiveMeasurement(MeasRec& entry)
 {
+    // The questions let window messages run: the link may go meanwhile.
+    auto failure = [this] { return link_ ? link_->GetLastResult() : static_cast<int>(SlmLink::NOT_CONNECTED); };
+    if (!link_)
+        return SlmLink::NOT_CONNECTED;
     entry.SetName(GetActiveSetupName());
+    if (const int named = failure(); named != 0)
+        return named;
     const std::string extension = GetInstrumentSetupExtension();
     entry.SetTypeText(extension);
     entry.SetMeasTypeFromText(extension);
-    if (link_) {
-        entry.SetTitle(TrimReply(link_->GetQ5Text()));
-        entry.SetTime1(Converted(link_->GetR8Time()));
-        entry.SetTime2(Converted(link_->GetR176Time()));
-        entry.SetStartTime(Converted(link_->GetR6Time()));
-        entry.SetEndTime(Converted(link_->GetR175Time()));
-    }
+    if (!link_)
+        return SlmLink::NOT_CONNECTED;
+    entry.SetTitle(TrimReply(link_->GetQ5Text()));
+    if (const int titled = failure(); titled != 0)
+        return titled;
+    entry.SetTime1(Converted(link_->GetR8Time()));
+    entry.SetTime2(Converted(link_->GetR176Time()));
+    entry.SetStartTime(Converted(link_->GetR6Time()));
+    entry.SetEndTime(Converted(link_->GetR175Time()));
     entry.MakeDefaultFileName(StartFolder());
+    return 0;
 }
 
 // The instrument's active measurement as a new entry; null when there is
 // none or it is an audiometer measurement, which is never listed. failed is
 // the result of a question that got no valid answer (then null too): that
-// is no word that there is none.
+// is no word that there is none, nor a name or title of it.
 std::shared_ptr<MeasRec> CSdiDoc::MakeActiveEntry(int& failed)
 {
     failed = 0;
@@ -177,7 +186,10 @@ std::shared_ptr<MeasRec> CSdiDoc::MakeActiveEntry(int& failed)
     auto entry = std::make_shared<MeasRec>();
     entry->SetEntryKind(MeasRec::kActive);
     entry->SetListIndex(-1);
-    FillActiveMeasurement(*entry);
+    if (const int filled = FillActiveMeasurement(*entry); filled != 0) {
+        failed = filled;
+        return nullptr;
+    }
     if (entry->GetMeasType() == SetupType::kAud)
         return nullptr;
     return entry;

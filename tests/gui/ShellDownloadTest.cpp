@@ -57,13 +57,7 @@ void Write(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// What the XMODEM sender delivers: the payload padded with 0x1A to whole
-// 128-byte blocks.
-std::string Padded(std::string payload)
-{
-    payload.append((128 - payload.size() % 128) % 128, '\x1a');
-    return payload;
-}
+using shelltest::Padded;
 
 using shelltest::RecordingOpener;
 

@@ -61,13 +61,15 @@ protected:
         j57.application = "LOG";
         j57.activeSetup = "LOGSET";
         j57.storedActiveInfo = StoredFileInfo("MEAS3", "LOG");
-        // The download sends the file the recall made current, or the active
-        // measurement when none was recalled.
+        // The download sends the instrument's current data: its active
+        // measurement while it holds one (a recall is not carried out then),
+        // else the file the last recall made current.
         sim.On("X160", [this](const std::string&) {
             {
                 std::lock_guard lock(sim.Mutex());
-                sender.payload = j57.selected > 0 ? j57.files[static_cast<size_t>(j57.selected - 1)].payload
-                                                  : std::string("active data");
+                sender.payload = j57.active         ? std::string(kActiveData)
+                                 : j57.recalled > 0 ? j57.files[static_cast<size_t>(j57.recalled - 1)].payload
+                                                    : std::string(kNoFileRecalled);
             }
             sim.AfterReply([this] { sender.Run(sim); });
             return std::optional<std::string>("");
@@ -121,6 +123,9 @@ protected:
         return static_cast<size_t>(
             std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
     }
+
+    static constexpr const char* kActiveData = "active data";
+    static constexpr const char* kNoFileRecalled = "no file recalled";
 
     std::filesystem::path folder;
     CMeasView* view = nullptr;

@@ -47,6 +47,14 @@ inline sim::SimSetup SimEntry(const std::string& name, const std::vector<uint8_t
     return s;
 }
 
+// What the XMODEM sender delivers: the payload padded with 0x1A to whole
+// 128-byte blocks.
+inline std::string Padded(std::string payload)
+{
+    payload.append((128 - payload.size() % 128) % 128, '\x1a');
+    return payload;
+}
+
 // The XMODEM sender of a download test; a base before SimShell, so that it
 // outlives the simulator's thread that runs its sessions.
 struct SenderHolder {

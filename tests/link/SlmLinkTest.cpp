@@ -52,6 +52,38 @@ TEST_F(SlmLinkTest, TextQueriesSendTheirCommandAndCacheTheReply)
     EXPECT_EQ(link_.GetSerialNumber(), "");
 }
 
+// A refusal ("Busy") is the instrument's message, never a name, a title or
+// a time: the question failed. Letters from 0x80 up are a name's own.
+TEST_F(SlmLinkTest, ARefusedTextQueryIsAFailure)
+{
+    const struct {
+        std::function<std::string(SlmLink&)> call;
+        const char* command;
+        std::string failed;  // what a failed question gives
+    } cases[] = {
+        {[](SlmLink& l) { return l.GetActiveSetupName(); }, "Q204", ""},
+        {[](SlmLink& l) { return l.GetQ5Text(); }, "Q5", ""},
+        {[](SlmLink& l) { return l.GetR6Time(); }, "R6", "01Jan00 00:00:00"},
+        {[](SlmLink& l) { return l.GetR176Time(); }, "R176", "01Jan00 00:00:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        sim_.RefuseCommand(c.command, 1, "Busy at the moment, try again");
+        EXPECT_EQ(c.call(link_), c.failed);
+        EXPECT_EQ(link_.GetLastResult(), SlmLink::NOT_AVAILABLE);
+        EXPECT_EQ(link_.GetLastErrorReply(), "\x07" "Busy at the moment, try again");
+        // The next answer is read again.
+        EXPECT_NE(c.call(link_), c.failed);
+        EXPECT_EQ(link_.GetLastResult(), 0);
+    }
+    j57_.activeSetup = "M\xC9SSE \xB5";
+    j57_.q5 = "Caf\xE9 \xA7" "3";
+    EXPECT_EQ(link_.GetActiveSetupName(), "M\xC9SSE \xB5");
+    EXPECT_EQ(link_.GetLastResult(), 0);
+    EXPECT_EQ(link_.GetQ5Text(), "Caf\xE9 \xA7" "3");
+    EXPECT_EQ(link_.GetLastResult(), 0);
+}
+
 TEST_F(SlmLinkTest, NumbersFromReplies)
 {
     const struct {
@@ -339,6 +371,86 @@ TEST_F(SlmLinkTest, RecallOfAnActiveMeasurementAsksToSaveIt)
         ASSERT_GE(sent.size(), 5u);
         EXPECT_EQ(Commands(sent.begin() + 2, sent.begin() + 5), c.tail);
         EXPECT_EQ(j57_.files.size(), c.files);
+    }
+}
+
+// Each reply of a recall says whether it was carried out: one with a byte
+// of line noise in it says nothing (the byte may hide the warning, or a
+// refusal), and the instrument's next data may be another measurement's.
+// The recall fails; a refusal keeps the instrument's words. Noise after a
+// reply's check character is no part of its text.
+TEST_F(SlmLinkTest, EveryReplyOfARecallIsReadForWhatItSays)
+{
+    const std::string warning = "WARNING - OVERALL RESET Required";
+    auto noisy = [](std::string text, size_t at, char byte) { return text.insert(at, 1, byte); };
+    constexpr platform::Answer kNoQuestion = platform::IDCANCEL;
+    struct Case {
+        std::string what;
+        std::function<void()> fault;
+        platform::Answer answer;  // to the question, kNoQuestion when none may come
+        int result;
+        int recalls;  // "&F102" sent
+        std::string errorReply;
+    };
+    std::vector<Case> cases;
+    for (char byte : {'\xff', '\x01', '\xb5'}) {
+        const std::string b(1, byte);
+        for (size_t at : {size_t{1}, warning.size() / 2, warning.size() - 1})
+            cases.push_back({"warning, byte at " + std::to_string(at),
+                             [=, this] { sim_.ReplaceReplyTo("&F102", 1, noisy(warning, at, byte)); }, kNoQuestion,
+                             SlmLink::CHECKSUM_FAILURE, 1, ""});
+        cases.push_back({"stored, with noise", [=, this] { sim_.ReplaceReplyTo("&F103", 1, b); }, platform::IDYES,
+                         SlmLink::CHECKSUM_FAILURE, 1, ""});
+        cases.push_back({"discarded, with noise", [=, this] { sim_.ReplaceReplyTo("S1,1", 1, b); }, platform::IDNO,
+                         SlmLink::CHECKSUM_FAILURE, 1, ""});
+        for (platform::Answer answer : {platform::IDYES, platform::IDNO}) {
+            cases.push_back({"recalled after the question, with noise",
+                             [=, this] { sim_.ReplaceReplyTo("&F102", 2, noisy("Recalled", 3, byte)); }, answer,
+                             SlmLink::CHECKSUM_FAILURE, 2, ""});
+            cases.push_back({"the warning again, with noise", [=, this] {
+                                 j57_.keepsActive = true;
+                                 sim_.ReplaceReplyTo("&F102", 2, noisy(warning, 3, byte));
+                             },
+                             answer, SlmLink::CHECKSUM_FAILURE, 2, ""});
+        }
+        // The noise a reply's check character leaves behind.
+        cases.push_back({"warning, noise after its check",
+                         [=, this] { sim_.NoiseAfterCheckOfReplyTo("&F102", 1, b); }, platform::IDYES, 0, 2, ""});
+    }
+    // The instrument kept its active measurement: it would send that.
+    for (platform::Answer answer : {platform::IDYES, platform::IDNO})
+        cases.push_back({"the warning again", [this] { j57_.keepsActive = true; }, answer, SlmLink::NOT_AVAILABLE, 2,
+                         warning});
+    cases.push_back({"no active measurement, recalled with noise",
+                     [this] {
+                         j57_.active = false;
+                         sim_.ReplaceReplyTo("&F102", 1, "Rec\xff" "alled");
+                     },
+                     kNoQuestion, SlmLink::CHECKSUM_FAILURE, 1, ""});
+    cases.push_back({"refused", [this] { sim_.RefuseCommand("&F102", 1, "Busy"); }, kNoQuestion,
+                     SlmLink::NOT_AVAILABLE, 1, "\x07" "Busy"});
+    cases.push_back({"stored, refused", [this] { sim_.RefuseCommand("&F103", 1, "Busy"); }, platform::IDYES,
+                     SlmLink::NOT_AVAILABLE, 1, "\x07" "Busy"});
+    cases.push_back({"stored", [] {}, platform::IDYES, 0, 2, ""});
+    cases.push_back({"discarded", [] {}, platform::IDNO, 0, 2, ""});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        j57_.files.resize(1);
+        j57_.active = true;
+        j57_.keepsActive = false;
+        c.fault();
+        sim_.ClearTranscript();
+        {
+            testsupport::ScriptedPrompter prompter;
+            if (c.answer != kNoQuestion)
+                prompter.Expect("Active measurement found on the J57.", c.answer);
+            EXPECT_EQ(link_.RecallItem(0), c.result);
+        }
+        EXPECT_EQ(link_.GetLastErrorReply(), c.errorReply);
+        int recalls = 0;
+        for (const std::string& command : sim_.Commands())
+            recalls += command == "&F102";
+        EXPECT_EQ(recalls, c.recalls);
     }
 }
 

@@ -64,7 +64,7 @@ J57Instrument::J57Instrument(J57Sim& sim) : sim_(sim)
         std::lock_guard lock(sim_.Mutex());
         files.clear();
         active = running = false;
-        selected = 0;
+        selected = recalled = 0;
         return "";
     });
     sim.On("R181", [this](const std::string&) -> R {
@@ -99,17 +99,24 @@ J57Instrument::J57Instrument(J57Sim& sim) : sim_(sim)
         if (selected < 1)
             return "\x07No file selected";
         busyPolls = 2;
+        recalled = selected;
         return "Recalled";
     });
     sim.On("&F103", [this](const std::string&) -> R {  // store the active measurement
         std::lock_guard lock(sim_.Mutex());
+        if (keepsActive)
+            return "";
         files.push_back({storedActiveInfo, "active measurement"});
         active = false;
+        recalled = 0;
         return "";
     });
     sim.On("S1,1", [this](const std::string&) -> R {  // discard it
         std::lock_guard lock(sim_.Mutex());
+        if (keepsActive)
+            return "";
         active = false;
+        recalled = 0;
         return "";
     });
     // The rate switch: answered at the old rate, then the instrument moves.

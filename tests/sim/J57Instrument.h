@@ -43,6 +43,13 @@ public:
     // refused as they are for any missing file.
     int countExtra = 0;
     int selected = 0;       // 1-based, 0 when none
+    // The file the last "&F102" recalled (1-based), 0 when none: with no
+    // active measurement it is the data a download sends. Storing or
+    // discarding the active measurement leaves no file recalled.
+    int recalled = 0;
+    // "&F103" and "S1,1" are answered as done but not carried out: the
+    // active measurement stays as it was.
+    bool keepsActive = false;
     std::string bandwidth = "1/3";
     std::string param207 = "12.50";
     std::string expectedSize = "1000";

@@ -116,6 +116,12 @@ void J57Sim::NoiseBeforeReplyTo(const std::string& command, int occurrence, cons
     commandFaults_.push_back({command, occurrence, FaultKind::Noise, 0, bytes});
 }
 
+void J57Sim::NoiseAfterCheckOfReplyTo(const std::string& command, int occurrence, const std::string& bytes)
+{
+    std::lock_guard lock(mu_);
+    commandFaults_.push_back({command, occurrence, FaultKind::Trailing, 0, bytes});
+}
+
 void J57Sim::RefuseCommand(const std::string& command, int occurrence, const std::string& message)
 {
     std::lock_guard lock(mu_);
@@ -396,6 +402,7 @@ void J57Sim::OnFrame(const std::string& bytes)
                 case FaultKind::Corrupt: ++corrupt_; break;
                 case FaultKind::Delay: delayMs_ = it->ms; break;
                 case FaultKind::Noise: noise_ = it->text; break;
+                case FaultKind::Trailing: trailing_ = it->text; break;
                 case FaultKind::Refuse: refusal = "\x07" + it->text; break;
                 case FaultKind::Replace: replacement = it->text; break;
                 }
@@ -447,8 +454,9 @@ void J57Sim::SendReply(const std::string& command, const std::string& text)
                 --corrupt_;
                 check = static_cast<char>(check == 0x7E ? 0x21 : check + 1);
             }
-            line = noise_ + body + check + "\r\n";
+            line = noise_ + body + check + trailing_ + "\r\n";
             noise_.clear();
+            trailing_.clear();
             if (raw_) {
                 line = *raw_;
                 raw_.reset();

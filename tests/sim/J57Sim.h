@@ -70,6 +70,9 @@ public:
     void DelayReplyTo(const std::string& command, int occurrence, int ms);
     // Line noise: these bytes arrive right before the reply line.
     void NoiseBeforeReplyTo(const std::string& command, int occurrence, const std::string& bytes);
+    // Line noise: these bytes arrive between the reply's check character
+    // and its line end.
+    void NoiseAfterCheckOfReplyTo(const std::string& command, int occurrence, const std::string& bytes);
     // The instrument refuses the command ("Busy"): it answers BEL and the
     // message and does NOT carry the command out.
     void RefuseCommand(const std::string& command, int occurrence, const std::string& message);
@@ -165,13 +168,14 @@ private:
     std::optional<std::string> refuse_;
     std::optional<std::string> raw_;
     std::string noise_;  // goes out before the next reply line
-    enum class FaultKind { Silence, Corrupt, Delay, Noise, Refuse, Replace };
+    std::string trailing_;  // goes out between the next reply's check character and its line end
+    enum class FaultKind { Silence, Corrupt, Delay, Noise, Trailing, Refuse, Replace };
     struct CommandFault {
         std::string command;
         int left;  // matching frames until the one it hits
         FaultKind kind;
         int ms = 0;        // Delay
-        std::string text;  // Noise: the bytes; Refuse: the message; Replace: the reply
+        std::string text{};  // Noise, Trailing: the bytes; Refuse: the message; Replace: the reply
     };
     std::vector<CommandFault> commandFaults_;
     std::atomic<bool> strict_{false};

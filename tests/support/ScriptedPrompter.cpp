@@ -19,7 +19,8 @@ ScriptedPrompter::~ScriptedPrompter()
 {
     if (!allowUnused_) {
         for (const Scripted& box : answers_)
-            ADD_FAILURE() << "Expected message box never came"
+            if (!box.optional)
+                ADD_FAILURE() << "Expected message box never came"
                           << (box.textPart.empty() ? std::string() : ": \"" + box.textPart + "\"");
         if (!texts_.empty())
             ADD_FAILURE() << texts_.size() << " expected text question(s) never came";
@@ -28,6 +29,14 @@ ScriptedPrompter::~ScriptedPrompter()
     }
     g_installed = previous_;
     platform::SetAppPrompter(previous_);
+}
+
+size_t ScriptedPrompter::Pending() const
+{
+    size_t left = texts_.size() + files_.size();
+    for (const Scripted& box : answers_)
+        left += box.optional ? 0 : 1;
+    return left;
 }
 
 ScriptedPrompter& ScriptedPrompter::Expect(platform::Answer answer)
@@ -39,6 +48,12 @@ ScriptedPrompter& ScriptedPrompter::Expect(platform::Answer answer)
 ScriptedPrompter& ScriptedPrompter::Expect(const std::string& textPart, platform::Answer answer)
 {
     answers_.push_back({textPart, answer});
+    return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::MayCome(const std::string& textPart, platform::Answer answer)
+{
+    answers_.push_back({textPart, answer, true});
     return *this;
 }
 
@@ -57,6 +72,9 @@ ScriptedPrompter& ScriptedPrompter::ExpectFile(std::optional<std::string> answer
 platform::Answer ScriptedPrompter::Message(const platform::MessageBoxRequest& request)
 {
     boxes_.push_back(request);
+    while (!answers_.empty() && answers_.front().optional &&
+           request.text.find(answers_.front().textPart) == std::string::npos)
+        answers_.pop_front();
     if (answers_.empty()) {
         ADD_FAILURE() << "Unexpected message box: \"" << request.text << "\"";
         return platform::IDCANCEL;

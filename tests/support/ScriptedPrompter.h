@@ -23,6 +23,9 @@ public:
     ScriptedPrompter& Expect(platform::Answer answer);
     // The next box must contain this text and gets this answer.
     ScriptedPrompter& Expect(const std::string& textPart, platform::Answer answer);
+    // A box that may or may not come next: answered when the next box
+    // contains this text, else passed over for the script after it.
+    ScriptedPrompter& MayCome(const std::string& textPart, platform::Answer answer);
     ScriptedPrompter& ExpectText(std::optional<std::string> answer);
     ScriptedPrompter& ExpectFile(std::optional<std::string> answer);
     // What is left of the script at the end may stay unused: for a test that
@@ -38,12 +41,14 @@ public:
     const std::vector<std::string>& Questions() const { return questions_; }
     // The text of the last box, or "" when none came.
     std::string LastText() const { return boxes_.empty() ? std::string() : boxes_.back().text; }
-    size_t Pending() const { return answers_.size() + texts_.size() + files_.size(); }
+    // What is left of the script, less the boxes that may come.
+    size_t Pending() const;
 
 private:
     struct Scripted {
         std::string textPart;
         platform::Answer answer;
+        bool optional = false;
     };
     std::deque<Scripted> answers_;
     std::deque<std::optional<std::string>> texts_;
