@@ -80,21 +80,25 @@ bool GFXmodem::LookWhenDue()
 
 int64_t GFXmodem::PurgeLimitMs()
 {
-    // The line time of a 1024-byte block with its header and check bytes.
+    // The line time of a 1024-byte block with its header and check bytes,
+    // since noise in place of a header or right in front of it starts the
+    // discard with all of that block still to come, and the time a port may
+    // hold the last of them.
     const GFDataFormat* format = serial_.GetDataFormat();
     const int baud = format && format->GetBaudRate() > 0 ? format->GetBaudRate() : 9600;
     const double blockSeconds = 1029.0 * 10.0 / baud;
-    return ScaledMs(std::clamp(blockSeconds, kCharSeconds, kPurgeMaxSeconds));
+    return ScaledMs(std::clamp(blockSeconds + kLateSeconds, kCharSeconds, kPurgeMaxSeconds));
 }
 
 bool GFXmodem::Purge()
 {
     // What is left of a bad block: read until the line is quiet, but no
-    // longer than a block takes on the line, since noise keeps a line from
-    // ever being quiet. What is read here is no sign of life from the sender,
-    // so it does not hold off the silence limit. The sender's CAN CAN may
-    // come meanwhile: two or more CAN followed by a pause are its cancel,
-    // where data bytes of the same value would be followed by more data.
+    // longer than a block takes on the line and a port may hold its last
+    // bytes, since noise keeps a line from ever being quiet. What is read
+    // here is no sign of life from the sender, so it does not hold off the
+    // silence limit. The sender's CAN CAN may come meanwhile: two or more
+    // CAN followed by a pause are its cancel, where data bytes of the same
+    // value would be followed by more data.
     const int64_t start = platform::Clock::NowMs();
     const int64_t end = start + PurgeLimitMs();
     const int64_t quiet = ScaledMs(kCharSeconds);

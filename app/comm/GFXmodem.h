@@ -59,9 +59,17 @@ public:
     static constexpr double kSilenceSeconds = 60.0;  // nothing at all: the transfer is over
     static constexpr double kPollSeconds = 0.05;     // between looks at the window and Cancel
     // Discarding what is left of a bad block ends once the line is quiet for
-    // kCharSeconds, or after the line time of the longest block, kept
-    // between kCharSeconds and kPurgeMaxSeconds: a noisy line is never quiet.
+    // kCharSeconds, or after the line time of the longest block and
+    // kLateSeconds more, kept between kCharSeconds and kPurgeMaxSeconds: a
+    // noisy line is never quiet.
     static constexpr double kPurgeMaxSeconds = 3.0;
+    // How much later than the line carried it a port may hand a byte on. A
+    // port never hands it on earlier, but a USB adapter holds what it
+    // received until its latency timer runs out (16 ms by default, 32 ms on
+    // some) or its 62-byte packet fills (65 ms at 9600 baud), and then hands
+    // it on in a burst. The rest of a block behind a noise byte may thus come
+    // that much later than the noise byte itself.
+    static constexpr double kLateSeconds = 0.1;
     static constexpr int kCrcTries = 3;
     // Errors in a row that end the transfer (-908). The last one is not
     // answered with a request to send again.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Clock.h"
 #include "SimFixture.h"
@@ -123,6 +124,31 @@ TEST_F(SerialPortTest, ReadCharAndTimeouts)
     wait = 0;
     EXPECT_EQ(closed.ReadChar(&wait), 0);
     EXPECT_EQ(wait, SerialPort::NOT_OPEN);
+}
+
+// The simulated line at 9600 baud hands each byte on when the line has
+// carried it or later, never before, byte by byte and on a USB adapter's
+// delivery grid: a port has nothing to hand on before the line brought it.
+// Only a lower bound: a busy machine makes the bytes later, never earlier.
+TEST_F(SerialPortTest, APacedLineHandsNoByteOnBeforeItsLineTime)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr int kBaud = 9600;
+    const auto perByte = std::chrono::nanoseconds(10LL * 1000000000 / kBaud);
+    sim_.PaceAt(kBaud);
+    for (const auto grid : {std::chrono::milliseconds(0), std::chrono::milliseconds(16), std::chrono::milliseconds(32)}) {
+        sim_.DeliverOnGrid(grid);
+        const std::string bytes(100, 'x');
+        const auto sent = Clock::now();  // the line starts at this time or later
+        std::thread writer([&] { sim_.Write(bytes); });
+        std::vector<Clock::time_point> arrived;
+        while (arrived.size() < bytes.size() && port_.Serial()->ReadChar(1000) >= 0)
+            arrived.push_back(Clock::now());
+        writer.join();
+        ASSERT_EQ(arrived.size(), bytes.size()) << grid.count() << " ms";
+        for (size_t i = 0; i < arrived.size(); ++i)
+            EXPECT_GE(arrived[i] - sent, perByte * static_cast<int64_t>(i + 1)) << grid.count() << " ms, byte " << i;
+    }
 }
 
 TEST_F(SerialPortTest, SendRawDiscardsPendingInputAndEndsWithCr)

@@ -107,6 +107,28 @@ std::string TempPath()
     return path;
 }
 
+// How the port hands the bytes of a 9600-baud line on: each as soon as the
+// line has carried it, or as a USB adapter does, held to the next tick of its
+// latency timer (16 or 32 ms) or until its 62-byte packet fills, then all at
+// once. The grid ticks at the line time of the byte right behind the noise:
+// that byte comes at once, the rest of the block as late as the grid lets it;
+// or at the noise byte itself, which then comes at once and the byte behind
+// it a whole tick later.
+struct Delivery {
+    const char* name;
+    std::chrono::nanoseconds grid;
+    bool tickAtNoise = false;
+};
+
+constexpr int kLineBaud = 9600;
+constexpr std::chrono::nanoseconds kPacketTime(62LL * 10 * 1000000000 / kLineBaud);
+
+const Delivery kByteByByte{"byte by byte", std::chrono::nanoseconds::zero()};
+const Delivery kGrid16{"on a 16 ms grid", std::chrono::milliseconds(16)};
+const Delivery kGrid32{"on a 32 ms grid", std::chrono::milliseconds(32)};
+const Delivery kPackets62{"62 bytes at a time", kPacketTime};
+const Delivery kPackets62EndingAtNoise{"62 bytes at a time, the noise ending a packet", kPacketTime, true};
+
 // The sender outlives the simulator's thread that runs its session: a base
 // made before the simulator and undone after it.
 struct SenderHolder {
@@ -137,6 +159,32 @@ protected:
     // Runs the download, whose sender pulls the cable: the transfer ends at
     // once with its own code, without a box and without spending CPU time.
     void ExpectLostAtOnce();
+
+    // A download of that many 1K blocks at the instrument's line speed, with
+    // the noise that fault makes: it costs the block it hit and no more. The
+    // discard after the noise outlasts the rest of that block however late
+    // the port hands it on, so none of it is taken for the next block's
+    // header, and the sender is asked for the block once.
+    void ExpectNoiseCostsOneBlock(const Delivery& delivery, int blocks,
+                                  const std::function<void(sim::XmodemSender&)>& fault, const std::string& name)
+    {
+        comm::ScopedTimeScale instrumentTime(1.0);
+        sim_.PaceAt(kLineBaud);
+        Fresh();
+        sim_.DeliverOnGrid(delivery.grid);
+        sender_.beforeNoise = [this, atNoise = delivery.tickAtNoise](size_t after) {
+            sim_.AnchorGridAtByte(atNoise ? after - 1 : after);
+        };
+        sender_.payload = AllBytes(static_cast<size_t>(blocks) * 1024);
+        sender_.use1k = true;
+        fault(sender_);
+        EXPECT_EQ(Download(), 0) << name;
+        EXPECT_TRUE(ReadFile(file_) == sender_.payload) << name;
+        EXPECT_EQ(sender_.blocksSent, blocks + 1)
+            << name << ": the receiver answered " << testing::PrintToString(sim_.Received());
+        link_.CancelDownload();
+        sim_.ClearTranscript();
+    }
 
     // A download that the user cancels through the pump hook. The hook is
     // cleared.
@@ -219,17 +267,32 @@ TEST_F(XmodemTest, RecoverableFaultsStillDeliverTheFile)
 // answered only once the line is quiet, as a bad block.
 TEST_F(XmodemTest, ANoiseEotInPlaceOfA1kHeaderCostsOneBlockAtTheLinesSpeed)
 {
-    comm::ScopedTimeScale instrumentTime(1.0);
-    sim_.PaceAt(9600);
-    Fresh();
-    sender_.payload = AllBytes(3 * 1024);
-    sender_.use1k = true;
-    sender_.eotForHeader = 3;
-    EXPECT_EQ(Download(), 0);
-    EXPECT_TRUE(ReadFile(file_) == sender_.payload);
     // One request to send again, after the block: an answer to the EOT on
-    // top of it would have the block sent a third time.
-    EXPECT_EQ(sender_.blocksSent, 4) << "the receiver answered " << testing::PrintToString(sim_.Received());
+    // top of it would have the block sent a third time. Ending a packet, the
+    // EOT waits for the byte behind it, which comes a packet's time later.
+    for (const Delivery& d : {kByteByByte, kGrid16, kGrid32, kPackets62, kPackets62EndingAtNoise})
+        ExpectNoiseCostsOneBlock(d, 3, [](sim::XmodemSender& s) { s.eotForHeader = 3; }, d.name);
+}
+
+// The other noise that lands right in front of a 1K block, where the discard
+// begins with all of the block still to come: a stray byte in front of its
+// header, and an EOT between two blocks.
+TEST_F(XmodemTest, NoiseInFrontOfA1kBlockCostsThatBlockAtTheLinesSpeed)
+{
+    const struct {
+        const char* name;
+        std::function<void(sim::XmodemSender&)> fault;
+    } cases[] = {
+        {"a stray byte in front of a header",
+         [](sim::XmodemSender& s) {
+             s.strayBeforeBlock = 2;
+             s.stray = "\x55";
+         }},
+        {"an EOT between two blocks", [](sim::XmodemSender& s) { s.eotAfterAckOf = 1; }},
+    };
+    for (const auto& c : cases)
+        for (const Delivery& d : {kGrid32, kPackets62})
+            ExpectNoiseCostsOneBlock(d, 2, c.fault, std::string(c.name) + ", " + d.name);
 }
 
 TEST_F(XmodemTest, FatalFaultsGiveTheirCodeAndMessage)
@@ -560,8 +623,10 @@ TEST_F(XmodemTest, CancelOnANoisyLineTakesEffectWithinTwoBlockTimes)
         ASSERT_GT(seen, 0u) << c.name;
         const auto blockTime = std::chrono::microseconds(133LL * 10 * 1000000 / kBaud);
         EXPECT_LE(returned - pumpOwnTime[seen - 1], 2 * blockTime) << c.name;
-        // Served between any two noise bytes, up to the one after the click.
+        // Served before the noise began and between any two noise bytes, up
+        // to the one after the click.
         ASSERT_FALSE(noiseAtPump.empty()) << c.name;
+        EXPECT_EQ(noiseAtPump.front(), 0) << c.name;
         EXPECT_GE(noiseAtPump.back(), 2) << c.name;
         for (size_t i = 1; i < noiseAtPump.size(); ++i)
             EXPECT_LE(noiseAtPump[i] - noiseAtPump[i - 1], 1) << c.name << ", pump " << i;
@@ -663,6 +728,7 @@ TEST_F(XmodemTest, TheWindowIsServedAndCancelSeenEvery50msWhateverArrives)
         size_t first = 0;
         while (first + 1 < looks.size() && !looks[first + 1].afterMark)
             ++first;
+        ASSERT_FALSE(looks[first].afterMark) << c.name << ": no look before the fault began";
         ASSERT_TRUE(looks[first + 1].afterMark) << c.name;
         auto longest = std::chrono::nanoseconds::zero();
         for (size_t i = first + 1; i < looks.size(); ++i)

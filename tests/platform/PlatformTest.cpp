@@ -79,18 +79,22 @@ TEST(ScriptedPrompter, FailsWhenAScriptedPromptNeverCame)
 
 // The pump's pace and the time to honour Cancel are taken in the waiting
 // thread's own time: on a busy machine a thread kept waiting for a processor
-// pumps less often by the clock, through no fault of the wait.
+// pumps less often by the clock, through no fault of the wait. The pace holds
+// over the whole wait: from its start to the first pump, between any two, and
+// from the last pump to its return.
 TEST(Clock, WaitRunsThePumpAndHonoursCancel)
 {
-    std::vector<std::chrono::nanoseconds> pumps;
+    std::vector<std::chrono::nanoseconds> marks{testsupport::OwnTimeNow()};  // the start, the pumps
     const int64_t start = Clock::NowMs();
-    EXPECT_TRUE(WaitMs(300, [&] { pumps.push_back(testsupport::OwnTimeNow()); }));
+    EXPECT_TRUE(WaitMs(300, [&] { marks.push_back(testsupport::OwnTimeNow()); }));
+    marks.push_back(testsupport::OwnTimeNow());  // the return
     EXPECT_GE(Clock::NowMs() - start, 300);
-    // About every 10 ms: never a pause of 60 ms between two, the last when
-    // the time is up.
-    EXPECT_GE(pumps.size(), 2u);
-    for (size_t i = 1; i < pumps.size(); ++i)
-        EXPECT_LT(pumps[i] - pumps[i - 1], std::chrono::milliseconds(60)) << i;
+    // About every 10 ms: never a pause of 60 ms.
+    EXPECT_GE(marks.size(), 4u) << "two pumps at least";
+    for (size_t i = 1; i < marks.size(); ++i)
+        EXPECT_LT(marks[i] - marks[i - 1], std::chrono::milliseconds(60))
+            << (i == 1 ? "to the first pump" : i + 1 == marks.size() ? "from the last pump to the return" : "pump")
+            << " " << i;
 
     const auto cancelStart = testsupport::OwnTimeNow();
     int calls = 0;

@@ -201,36 +201,67 @@ bool J57Sim::WriteAll(const char* data, size_t count)
     return done == count;
 }
 
+void J57Sim::DeliverOnGrid(std::chrono::nanoseconds period)
+{
+    std::lock_guard lock(writeMu_);
+    gridPeriod_ = period.count() > 0 ? period : std::chrono::nanoseconds::zero();
+    gridAnchor_ = Clock::now();
+    anchorByte_.reset();
+}
+
+void J57Sim::AnchorGridAtByte(size_t index)
+{
+    std::lock_guard lock(writeMu_);
+    anchorByte_ = lineBytes_ + index;
+}
+
+J57Sim::Clock::time_point J57Sim::HandedOver(Clock::time_point carried) const
+{
+    if (gridPeriod_.count() == 0)
+        return carried;
+    // The first tick at or after the time the line carried the byte.
+    const auto since = carried - gridAnchor_;
+    auto ticks = since / gridPeriod_;
+    if (gridAnchor_ + ticks * gridPeriod_ < carried)
+        ++ticks;
+    return gridAnchor_ + ticks * gridPeriod_;
+}
+
 void J57Sim::WritePaced(const std::string& bytes)
 {
     // The line keeps its own clock, as a port's transmitter does: each byte
-    // is due when the line has carried its last bit, counted from when the
-    // line was free. The writer hands the pseudo-terminal every byte due
-    // within kLead from now, so that a wake-up late by up to that much (a
-    // busy machine) leaves no gap a real line never has: the bytes are there
-    // by the time the line would have carried them, and a writer later still
-    // catches up in one burst and goes on at the line's pace. It sleeps
-    // between bytes rather than spinning: a thread that spins is the one a
-    // busy machine keeps waiting longest.
-    constexpr auto kLead = std::chrono::milliseconds(20);
+    // is carried when the line has sent its last bit, counted from when the
+    // line was free, and is handed to the program then (or at the next tick
+    // of the delivery grid), never earlier: a port has nothing to hand on
+    // before the line brought it. A writer woken late writes what is due in
+    // one burst and goes on at the line's pace, as a port that delivers late
+    // does. It sleeps rather than spins between bytes: a thread that spins is
+    // the one a busy machine keeps waiting longest.
     std::lock_guard lock(writeMu_);
     const auto perByte = std::chrono::duration<double>(10.0 / pacedBaud_);
     const Clock::time_point start = std::max(Clock::now(), outputLineFree_);
-    const auto dueOf = [&](size_t count) {
-        return start + std::chrono::duration_cast<Clock::duration>(perByte * static_cast<double>(count));
+    const auto carriedOf = [&](size_t index) {
+        return start + std::chrono::duration_cast<Clock::duration>(perByte * static_cast<double>(index + 1));
     };
+    if (anchorByte_ && *anchorByte_ >= lineBytes_ && *anchorByte_ < lineBytes_ + bytes.size()) {
+        gridAnchor_ = carriedOf(static_cast<size_t>(*anchorByte_ - lineBytes_));
+        anchorByte_.reset();
+    }
     for (size_t done = 0; done < bytes.size() && !stop_;) {
-        const auto carried = std::chrono::duration<double>(Clock::now() + kLead - start) / perByte;
-        const size_t due = std::min(bytes.size(), static_cast<size_t>(std::max(0.0, carried)));
-        if (due <= done) {
-            std::this_thread::sleep_until(dueOf(done + 1) - kLead);
+        const Clock::time_point now = Clock::now();
+        size_t due = done;
+        while (due < bytes.size() && HandedOver(carriedOf(due)) <= now)
+            ++due;
+        if (due == done) {
+            std::this_thread::sleep_until(HandedOver(carriedOf(done)));
             continue;
         }
         if (!WriteAll(bytes.data() + done, due - done))
-            return;
+            break;
         done = due;
     }
-    outputLineFree_ = dueOf(bytes.size());
+    lineBytes_ += bytes.size();
+    outputLineFree_ = start + std::chrono::duration_cast<Clock::duration>(perByte * static_cast<double>(bytes.size()));
 }
 
 void J57Sim::Write(const std::string& bytes)

@@ -93,12 +93,20 @@ public:
     int LineSpeed() const;
     // Paces the line like a serial cable at baud (bytes per second = baud /
     // 10, one start and one stop bit): what the simulator writes reaches the
-    // program at the pace the line carries it, by the line's own clock (each
-    // byte at most 20 ms ahead of it, so that the writer's late wake-ups on
-    // a busy machine leave no gap), and what the program sends reaches a
-    // session one character time after the line is free. 0 (the default):
-    // as fast as the pseudo-terminal goes.
+    // program at the pace the line carries it, by the line's own clock, each
+    // byte when the line has carried it or later (a writer woken late on a
+    // busy machine hands on what is due in one burst), never earlier; and
+    // what the program sends reaches a session one character time after the
+    // line is free. 0 (the default): as fast as the pseudo-terminal goes.
     void PaceAt(int baud);
+    // On a paced line, the program's port hands the bytes on as a USB
+    // adapter does: held until the next tick of a grid of this period (its
+    // latency timer, or the time its packet takes to fill), then all at
+    // once. Zero: each byte as soon as the line has carried it.
+    void DeliverOnGrid(std::chrono::nanoseconds period);
+    // The grid ticks at the time the line carries the index-th byte written
+    // from now on (0: the first byte of the next write), wherever that falls.
+    void AnchorGridAtByte(size_t index);
     // On a paced line, a flush of the program's output loses what the line
     // had not carried yet, as it does in a real port.
     void SetFlushLosesOutput(bool on) { flushLosesOutput_ = on; }
@@ -142,6 +150,8 @@ private:
     void CloseMaster();
     bool WriteAll(const char* data, size_t count);
     void WritePaced(const std::string& bytes);
+    // When a byte the line carried at `carried` reaches the program.
+    Clock::time_point HandedOver(Clock::time_point carried) const;
     void Pump(int timeoutMs);
     // Waits until a taken byte is due on a paced line; false when the
     // program flushed its output before then.
@@ -187,7 +197,13 @@ private:
     Clock::time_point inputLineFree_{};  // under mu_
     Clock::time_point lastOutputFlush_{};  // under mu_
     std::mutex writeMu_;
-    Clock::time_point outputLineFree_{};  // under writeMu_
+    // Under writeMu_: when the line to the program is free, the bytes it
+    // carried so far, and the delivery grid.
+    Clock::time_point outputLineFree_{};
+    uint64_t lineBytes_ = 0;
+    std::chrono::nanoseconds gridPeriod_{0};
+    Clock::time_point gridAnchor_{};
+    std::optional<uint64_t> anchorByte_;  // the byte the grid ticks at, once written
 };
 
 }  // namespace sim

@@ -44,6 +44,8 @@ void XmodemSender::Run(J57Sim& sim)
         if (blockDelayMs > 0 && n > 1)
             std::this_thread::sleep_for(std::chrono::milliseconds(blockDelayMs));
         if (number == loneEotBeforeBlock) {
+            if (beforeNoise)
+                beforeNoise(1);
             sim.Write(std::string(1, kEot));
             if (onStray)
                 onStray();
@@ -51,6 +53,8 @@ void XmodemSender::Run(J57Sim& sim)
                 return;
         }
         if (number == strayBeforeBlock) {
+            if (beforeNoise)
+                beforeNoise(stray.size());
             sim.Write(stray);
             if (onStray)
                 onStray();
@@ -93,6 +97,8 @@ void XmodemSender::Run(J57Sim& sim)
             if (number == eotForHeader) {
                 eotForHeader = -1;
                 wire[0] = kEot;
+                if (beforeNoise)
+                    beforeNoise(1);
             }
             if (blocksSent == 0)
                 firstBlockAt = std::chrono::steady_clock::now();
@@ -119,8 +125,11 @@ void XmodemSender::Run(J57Sim& sim)
             int answer = corrupted && noiseMs > 0 ? AnswerThroughNoise(sim) : sim.ReadByte(3000);
             if (answer == kAck && n == count)
                 lastAckAt = std::chrono::steady_clock::now();
-            if (answer == kAck && number == eotAfterAckOf)
+            if (answer == kAck && number == eotAfterAckOf) {
+                if (beforeNoise)
+                    beforeNoise(1);
                 sim.Write(std::string(1, kEot));
+            }
             if (answer == kAck && number == repeatBlock) {
                 repeatBlock = -1;
                 continue;  // the ACK "got lost": the same block again

@@ -63,6 +63,10 @@ struct XmodemSender {
     int strayBeforeBlock = -1;
     std::string stray;
     std::function<void()> onStray;  // the stray bytes, or the lone EOT, went out
+    // Called right before line noise goes out (a header that arrives as EOT,
+    // stray bytes, a lone EOT, an EOT between blocks) with the index of the
+    // byte right behind the noise, counted from the first byte written next.
+    std::function<void(size_t)> beforeNoise;
     int canCanInBlock = -1;      // this block stops in its data with CAN CAN, then silence
     // The bytes of this block go out one at a time, trickleMs apart, each
     // reported to onTrickle with its number; the sender gives up when the
