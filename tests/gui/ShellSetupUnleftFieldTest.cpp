@@ -473,10 +473,7 @@ const Greyed kGreyed[] = {
      [](Shell&, SetupPage* page) {
          auto* detector = page->findChild<QComboBox*>("detector");
          ASSERT_NE(detector, nullptr);
-         // The list takes the focus as a click on it does, then the entry.
-         detector->setFocus(Qt::MouseFocusReason);
-         detector->setCurrentIndex(1);
-         emit detector->activated(1);
+         shelltest::ClickListEntry(detector, 1);
      },
      [](SetupRec& r) { return r.GetRTASetup()->GetLinDetectorTime(); }},
 };

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
@@ -159,6 +161,20 @@ void AnswerNextDialog(bool accept, Action&& action)
 }
 
 // Clicks the toolbar button of a command, as the user does.
+// A click on the drop-down list, which takes the focus and opens it, then
+// its entry picked with the arrow keys and Return (an opened list takes no
+// click for a moment after it opened, lest the click that opened it pick).
+inline void ClickListEntry(QComboBox* combo, int index)
+{
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* popup = combo->view();
+    ASSERT_TRUE(popup->isVisible()) << "the list did not open";
+    for (int at = combo->currentIndex(); at != index; at += at < index ? 1 : -1)
+        QTest::keyClick(popup, at < index ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(popup, Qt::Key_Return);
+    ASSERT_EQ(combo->currentIndex(), index);
+}
+
 inline void ClickToolbarButton(CMainFrame& frame, int id)
 {
     auto* toolBar = frame.findChild<QToolBar*>("toolBar");

@@ -21,7 +21,7 @@ ScriptedPrompter::~ScriptedPrompter()
         for (const Scripted& box : answers_)
             if (!box.optional)
                 ADD_FAILURE() << "Expected message box never came"
-                          << (box.textPart.empty() ? std::string() : ": \"" + box.textPart + "\"");
+                              << (box.textPart.empty() ? std::string() : ": \"" + box.textPart + "\"");
         if (!texts_.empty())
             ADD_FAILURE() << texts_.size() << " expected text question(s) never came";
         if (!files_.empty())
