@@ -241,6 +241,18 @@ void FilteredEdit::dropEvent(QDropEvent* event)
     event->accept();
 }
 
+void FilteredEdit::CorrectAsLeft()
+{
+    if (isModified())
+        CorrectTyped();
+}
+
+void FilteredEdit::focusOutEvent(QFocusEvent* event)
+{
+    CorrectAsLeft();
+    QLineEdit::focusOutEvent(event);
+}
+
 void FilteredEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event == QKeySequence::Paste) {

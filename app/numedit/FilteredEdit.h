@@ -45,12 +45,15 @@ public:
     // once for the whole text. False when the text was refused.
     bool TypeText(const QString& text);
 
-    // Gives the text what leaving the field gives it (the class's own
-    // correction, if it has one). Leaving the field runs it; a page that
-    // takes the field's value while the user is still in it (a save by a
-    // toolbar button, which takes no focus) runs it first, so that a value
-    // taken is never one that leaving would not give.
-    virtual void CorrectAsLeft() {}
+    // Gives the text what leaving the field gives it: the class's own
+    // correction (CorrectTyped), of a text the user typed only. A text the
+    // program put there (a stored value, a fallback, a field it left empty)
+    // and the user never typed in since is shown and taken as it stands,
+    // greyed or not. Leaving the field runs it; a page that takes the
+    // field's value while the user is still in it (a save by a toolbar
+    // button, which takes no focus) runs it first, so that a value taken is
+    // never one that leaving would not give.
+    void CorrectAsLeft();
 
     // Tests replace the beep of a refused keystroke.
     static void SetBeepHook(std::function<void()> hook);
@@ -72,6 +75,13 @@ protected:
         Handled,  // the class changed the text itself
     };
     virtual Outcome OnChar(QChar c, unsigned charClass) = 0;
+
+    // The class's correction of a text the user typed (the line edit's
+    // modified state: set by the user's edits, cleared when the program
+    // sets the text). None by default.
+    virtual void CorrectTyped() {}
+    // Leaving the field corrects what the user typed.
+    void focusOutEvent(QFocusEvent* event) override;
 
     // A number or a month of a few characters is as wide as they are, not
     // as the page: the field keeps the width of its widest text.

@@ -67,12 +67,8 @@ FilteredEdit::Outcome RangeEdit::OnChar(QChar c, unsigned charClass)
     return value >= min_ && value <= max_ ? Outcome::Pass : Outcome::Refuse;
 }
 
-void RangeEdit::CorrectAsLeft()
+void RangeEdit::CorrectTyped()
 {
-    // Only what the user typed is corrected: a stored value shown as it
-    // stands is kept until the user edits it.
-    if (!isModified())
-        return;
     const uint32_t value = UnsignedValue(text());
     if (text().isEmpty())
         setText(IntText(min_));
@@ -84,10 +80,4 @@ void RangeEdit::CorrectAsLeft()
         setText(IntText(min_));
     else if (value > max_)
         setText(IntText(max_));
-}
-
-void RangeEdit::focusOutEvent(QFocusEvent* event)
-{
-    CorrectAsLeft();
-    FilteredEdit::focusOutEvent(event);
 }

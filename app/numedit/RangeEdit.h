@@ -26,14 +26,12 @@ public:
     // maximum; 0 is no power.
     bool IsPowerOfBase(uint32_t value, int32_t base) const;
 
-    // A text the user changed is corrected: empty to the minimum, off the
-    // step to the step, no power to the base, then into the limits.
-    void CorrectAsLeft() override;
-
 protected:
     Outcome OnChar(QChar c, unsigned charClass) override;
     QString WidestText() const override;
-    void focusOutEvent(QFocusEvent* event) override;
+    // A text the user changed is corrected: empty to the minimum, off the
+    // step to the step, no power to the base, then into the limits.
+    void CorrectTyped() override;
 
 private:
     uint32_t Step() const { return step_ ? step_ : 1; }

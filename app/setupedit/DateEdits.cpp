@@ -66,21 +66,13 @@ bool YearEdit::IsValid(const QString& text) const
     return PrefixInRange(UnsignedValue(text), text.size(), maxLength(), min_, max_);
 }
 
-// Only what the user typed is corrected: a stored value shown as it stands
-// is kept until the user edits it.
-void YearEdit::CorrectAsLeft()
+void YearEdit::CorrectTyped()
 {
     const uint32_t value = UnsignedValue(text());
-    if (isModified() && (value < min_ || value > max_)) {
+    if (value < min_ || value > max_) {
         const QString year = IntText(LocalNow().tm_year + 1900);
         setText(IsValid(year) ? year : QStringLiteral("1998"));
     }
-}
-
-void YearEdit::focusOutEvent(QFocusEvent* event)
-{
-    CorrectAsLeft();
-    FilteredEdit::focusOutEvent(event);
 }
 
 DayEdit::DayEdit(QWidget* parent) : DigitRangeEdit(parent, 1, 31) {}
@@ -91,21 +83,15 @@ bool DayEdit::IsValid(const QString& text) const
     return value >= min_ && value <= max_;
 }
 
-void DayEdit::CorrectAsLeft()
+void DayEdit::CorrectTyped()
 {
     uint32_t value = UnsignedValue(text());
     if (value < min_)
         value = min_;
     if (value > max_)
         value = max_;
-    if (isModified() && value < 10)
+    if (value < 10)
         setText(TwoDigitText(static_cast<int>(value)));
-}
-
-void DayEdit::focusOutEvent(QFocusEvent* event)
-{
-    CorrectAsLeft();
-    FilteredEdit::focusOutEvent(event);
 }
 
 MonthNameList::MonthNameList()
@@ -161,14 +147,8 @@ FilteredEdit::Outcome MonthEdit::OnChar(QChar c, unsigned charClass)
     return Outcome::Refuse;
 }
 
-void MonthEdit::CorrectAsLeft()
+void MonthEdit::CorrectTyped()
 {
     if (text().isEmpty())
         SetMonth(LocalNow().tm_mon + 1);
-}
-
-void MonthEdit::focusOutEvent(QFocusEvent* event)
-{
-    CorrectAsLeft();
-    FilteredEdit::focusOutEvent(event);
 }

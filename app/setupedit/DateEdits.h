@@ -33,12 +33,11 @@ public:
     explicit YearEdit(QWidget* parent = nullptr);
     // The prefix test with the text's own length.
     bool IsValid(const QString& text) const override;
-    // A year the user typed outside the range becomes the current year
-    // ("1998" when that is outside too).
-    void CorrectAsLeft() override;
 
 protected:
-    void focusOutEvent(QFocusEvent* event) override;
+    // A year the user typed outside the range becomes the current year
+    // ("1998" when that is outside too).
+    void CorrectTyped() override;
 };
 
 // A day of the month, or an hour or minute: the whole value must lie within
@@ -48,12 +47,11 @@ class DayEdit : public DigitRangeEdit {
 public:
     explicit DayEdit(QWidget* parent = nullptr);
     bool IsValid(const QString& text) const override;
-    // A value the user typed is brought into the range; below 10 it is
-    // written with two digits ("05").
-    void CorrectAsLeft() override;
 
 protected:
-    void focusOutEvent(QFocusEvent* event) override;
+    // A value the user typed is brought into the range; below 10 it is
+    // written with two digits ("05").
+    void CorrectTyped() override;
 };
 
 // The twelve month names, January first.
@@ -76,15 +74,15 @@ public:
     int GetMonth() const { return month_; }
     // The name at index 0 to 11; another index leaves out unchanged.
     void GetMonthText(int index, QString& out) const;
-    // An empty field gets the current month.
-    void CorrectAsLeft() override;
 
 protected:
+    // A field the user emptied gets the current month; one the program
+    // left empty stays so.
+    void CorrectTyped() override;
     Outcome OnChar(QChar c, unsigned charClass) override;
     QString WidestText() const override;
     int ExtraState() const override { return month_; }
     void RestoreExtraState(int month) override { month_ = month; }
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int month_ = 1;

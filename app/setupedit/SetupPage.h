@@ -104,7 +104,9 @@ public:
     // correction): the field the user is still in is taken as if left.
     // Commit and CheckFields run it first, so that no path that takes the
     // page's values (a save, another setup, another tab, a command) takes a
-    // text that leaving the field would have corrected.
+    // text that leaving the field would have corrected. A correction acts
+    // on what the user typed only: a field the user never typed in since it
+    // was loaded or filled keeps what it shows, greyed or not.
     void CorrectFieldsAsLeft();
 
     // The user edited the field since the last Load (or Commit): typed into

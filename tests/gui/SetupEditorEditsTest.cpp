@@ -241,6 +241,26 @@ TEST(SetupEditorEditsTest, MonthEditCompletesNamesAndSetMonthClamps)
     EXPECT_EQ(name, "unchanged");
     month.GetMonthText(1, name);
     EXPECT_EQ(name, "Feb");
+
+    // Only a month the user emptied gets the current month, on leaving or
+    // when a page takes the field: one the program left empty stays so.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    MonthEdit untouched;
+    untouched.setMaxLength(3);
+    LoseFocus(&untouched);
+    untouched.CorrectAsLeft();
+    EXPECT_EQ(untouched.text(), "");
+    for (const bool left : {true, false}) {
+        month.SetMonth(local.tm_mon == 5 ? 1 : 6);
+        Retype(&month, "");
+        if (left)
+            LoseFocus(&month);
+        else
+            month.CorrectAsLeft();
+        EXPECT_EQ(month.GetMonth(), local.tm_mon + 1) << (left ? "left" : "taken");
+    }
 }
 
 TEST(SetupEditorEditsTest, PastedAndDroppedTextMeetsTheKeystrokeRules)

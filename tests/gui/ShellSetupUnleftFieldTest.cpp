@@ -4,7 +4,8 @@
 // current year, a value off the field's step or power rule its correction.
 // And a field the page greys by a choice of its own is never refused: the
 // click that greys a refused text tells it at most once, nothing after it
-// refuses, and the setup keeps its stored value.
+// refuses, and the setup keeps its stored value. A field the user never
+// typed in is taken as it shows, however it is taken.
 #include <ctime>
 #include <functional>
 
@@ -12,9 +13,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -585,4 +588,177 @@ TEST(ShellSetupUnleftFieldTest, AValidTextThePageGreysIsStillStored)
     EXPECT_FALSE(s.SaveToFile().empty());
     EXPECT_FLOAT_EQ(setup->GetTALSetup()->GetLn(1), 12.5f);
     EXPECT_TRUE(s.f.prompter.Boxes().empty()) << s.f.prompter.LastText();
+}
+
+// The System setup's Date/Time page: with "Use computer Date / Time to set
+// J57 Date / Time" ticked its six fields are greyed and empty, and nothing
+// the user does that takes the page's values fills any of them in. What the
+// user typed is still corrected as leaving corrects it.
+namespace {
+
+const char* const kDateTimeFields[] = {"year", "month", "day", "hour", "minute", "second"};
+
+// The Date/Time tab clicked; what its six fields show, "|" between them.
+std::string DateTimeShown(Shell& s)
+{
+    std::string shown;
+    for (const char* name : kDateTimeFields) {
+        QLineEdit* field = s.FieldOn(Id::SysTime, name);
+        shown += (field ? field->text().toStdString() : std::string("(none)")) + "|";
+    }
+    return shown;
+}
+
+void ClickSet(Shell& s)
+{
+    auto* set = s.Sheet().GetPage(Id::SysTime)->findChild<QPushButton*>("set");
+    ASSERT_NE(set, nullptr);
+    QTest::mouseClick(set, Qt::LeftButton);
+}
+
+int SystemRow(Shell& s)
+{
+    for (int row = 0; row < s.List().GetCount(); ++row)
+        if (s.List().GetSetupAt(row)->GetType() == SetupType::kSystem)
+            return row;
+    return -1;
+}
+
+struct DateTimeWay {
+    const char* what;
+    // What the way tells the user of its own, or nothing.
+    const char* told;
+    std::function<void(Shell&)> step;
+};
+
+const DateTimeWay kDateTimeWays[] = {
+    {"another tab and back", nullptr,
+     [](Shell& s) {
+         s.ClickTab(s.Sheet().GetPage(Id::SysPower));
+         EXPECT_EQ(s.Sheet().currentWidget(), s.Sheet().GetPage(Id::SysPower));
+     }},
+    {"another setup and back", nullptr,
+     [](Shell& s) {
+         s.ClickRow(s.RowOf(s.other));
+         EXPECT_EQ(s.Sheet().ShownSetup(), s.other);
+         s.ClickRow(SystemRow(s));
+     }},
+    {"the Download view and back", "measurement files.",
+     [](Shell& s) {
+         s.f.prompter.Expect("measurement files.", platform::IDOK);
+         shelltest::ClickToolbarButton(s.f.Frame(), cmd::DownloadView);
+         shelltest::ClickToolbarButton(s.f.Frame(), cmd::SetupView);
+     }},
+    {"Save Setup to J57", "System setup uploaded successfully",
+     [](Shell& s) {
+         s.f.prompter.Expect("System setup uploaded successfully", platform::IDOK);
+         s.f.Frame().UpdateCommandUI();
+         shelltest::ClickToolbarButton(s.f.Frame(), cmd::SaveSetupToJ57);
+     }},
+    {"Set", nullptr, [](Shell& s) { ClickSet(s); }},
+    {"Get Setups", nullptr, [](Shell& s) { shelltest::ClickToolbarButton(s.f.Frame(), cmd::GetSetups); }},
+    {"Connect", nullptr, [](Shell& s) { s.ClickConnectIn(cmd::Connect); }},
+};
+
+std::string MonthName(int month)
+{
+    const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return names[(month + 11) % 12];
+}
+
+}  // namespace
+
+TEST(ShellSetupUnleftFieldTest, DateTimeFieldsNobodyTypedInStayEmptyWhateverTakesThePage)
+{
+    for (const DateTimeWay& way : kDateTimeWays) {
+        SCOPED_TRACE(way.what);
+        Shell s;
+        s.StartOnSystem();
+        s.other = s.Add(Fft());
+        s.f.Doc().RebuildSetupView();
+        s.ClickRow(SystemRow(s));
+        ASSERT_EQ(s.Sheet().GetCurrentType(), SetupType::kSystem);
+        ASSERT_EQ(DateTimeShown(s), "||||||");
+        auto* computerTime = s.Sheet().GetPage(Id::SysTime)->findChild<QRadioButton*>("computerTime");
+        ASSERT_NE(computerTime, nullptr);
+        ASSERT_TRUE(computerTime->isChecked());
+
+        way.step(s);
+        if (s.Sheet().GetCurrentType() != SetupType::kSystem)
+            s.ClickRow(SystemRow(s));
+        ASSERT_EQ(s.Sheet().GetCurrentType(), SetupType::kSystem);
+        EXPECT_EQ(DateTimeShown(s), "||||||");
+        for (const char* name : kDateTimeFields) {
+            QLineEdit* field = s.FieldOn(Id::SysTime, name);
+            ASSERT_NE(field, nullptr);
+            EXPECT_FALSE(field->isEnabled()) << name;
+        }
+        ASSERT_EQ(s.f.prompter.Boxes().size(), way.told ? 1u : 0u) << s.f.prompter.LastText();
+        if (way.told) {
+            EXPECT_NE(s.f.prompter.LastText().find(way.told), std::string::npos) << s.f.prompter.LastText();
+        }
+    }
+}
+
+// "Enter Date / Time manually" fills the fields from the computer's clock;
+// a month the user emptied is the current month, whether Set takes it
+// before the field is left or the computer-time choice greys it.
+TEST(ShellSetupUnleftFieldTest, DateTimeFieldsTheUserTypedInAreCorrectedAsLeavingGives)
+{
+    const QDate today = QDate::currentDate();
+    const std::string otherMonth = MonthName(today.month() + 6);
+    {
+        SCOPED_TRACE("Enter Date / Time manually");
+        Shell s;
+        s.StartOnSystem();
+        s.FieldOn(Id::SysTime, "year");
+        auto* manual = s.Sheet().GetPage(Id::SysTime)->findChild<QRadioButton*>("manualTime");
+        ASSERT_NE(manual, nullptr);
+        const QDateTime before = QDateTime::currentDateTime();
+        QTest::mouseClick(manual, Qt::LeftButton, {}, QPoint(6, manual->height() / 2));
+        const QDateTime after = QDateTime::currentDateTime();
+        ASSERT_TRUE(manual->isChecked());
+        const std::string shown = DateTimeShown(s);
+        const QStringList parts = QString::fromStdString(shown).split('|');
+        ASSERT_EQ(parts.size(), 7) << shown;
+        const int month = static_cast<int>(QStringList{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep",
+                                                       "Oct", "Nov", "Dec"}
+                                               .indexOf(parts[1])) + 1;
+        const QDateTime filled(QDate(parts[0].toInt(), month, parts[2].toInt()),
+                               QTime(parts[3].toInt(), parts[4].toInt(), parts[5].toInt()));
+        ASSERT_TRUE(filled.isValid()) << shown;
+        EXPECT_GE(filled, before.addMSecs(-before.time().msec())) << shown;
+        EXPECT_LE(filled, after) << shown;
+        for (int i = 3; i < 6; ++i)
+            EXPECT_EQ(parts[i].size(), 2) << shown;
+    }
+    for (const bool set : {true, false}) {
+        SCOPED_TRACE(set ? "emptied, not left, then Set" : "emptied, then greyed by the computer-time choice");
+        Shell s;
+        s.StartOnSystem();
+        QLineEdit* month = s.FieldOn(Id::SysTime, "month");
+        ASSERT_NE(month, nullptr);
+        SetupPage* page = s.Sheet().GetPage(Id::SysTime);
+        auto* manual = page->findChild<QRadioButton*>("manualTime");
+        auto* computerTime = page->findChild<QRadioButton*>("computerTime");
+        ASSERT_TRUE(manual && computerTime);
+        QTest::mouseClick(manual, Qt::LeftButton, {}, QPoint(6, manual->height() / 2));
+        ASSERT_TRUE(month->isEnabled());
+        // Another month first, so that a month taken uncorrected shows.
+        Keys(month, otherMonth.c_str(), true);
+        ASSERT_EQ(month->text().toStdString(), otherMonth);
+        Keys(month, "", false);
+        ASSERT_EQ(month->text(), "");
+        if (set) {
+            ClickSet(s);
+            ASSERT_GE(s.j57.date.size(), 2u);
+            EXPECT_EQ(std::stoi(s.j57.date.substr(0, 2)), today.month()) << s.j57.date;
+        } else {
+            QTest::mouseClick(computerTime, Qt::LeftButton, {}, QPoint(6, computerTime->height() / 2));
+            ASSERT_TRUE(computerTime->isChecked());
+            EXPECT_FALSE(month->isEnabled());
+        }
+        EXPECT_EQ(month->text().toStdString(), CurrentMonth());
+        EXPECT_TRUE(s.f.prompter.Boxes().empty()) << s.f.prompter.LastText();
+    }
 }
