@@ -6,8 +6,10 @@
 // click that greys a refused text tells it at most once, nothing after it
 // refuses, and the setup keeps its stored value. A field the user never
 // typed in is taken as it shows, however it is taken.
+#include <algorithm>
 #include <ctime>
 #include <functional>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -77,13 +79,21 @@ std::string CurrentYear()
                                          << at << ": " << byte(a, at) << " and " << byte(b, at);
 }
 
+const char* const kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// The name of month 1 to 12; past 12 the months go round.
+std::string MonthName(int month)
+{
+    return kMonthNames[(month + 11) % 12];
+}
+
 std::string CurrentMonth()
 {
-    const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return names[local.tm_mon];
+    return MonthName(local.tm_mon + 1);
 }
 
 // A file setup of the type, its block as built.
@@ -226,11 +236,17 @@ public:
         EXPECT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
         f.Frame().activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&f.Frame()));
-        for (int row = 0; row < List().GetCount(); ++row)
-            if (List().GetSetupAt(row)->GetType() == SetupType::kSystem)
-                ClickRow(row);
+        ClickRow(SystemRow());
         EXPECT_EQ(Sheet().GetCurrentType(), SetupType::kSystem);
         return Sheet().ShownSetup();
+    }
+    // The row of the instrument's system setup, -1 when none is listed.
+    int SystemRow()
+    {
+        for (int row = 0; row < List().GetCount(); ++row)
+            if (List().GetSetupAt(row)->GetType() == SetupType::kSystem)
+                return row;
+        return -1;
     }
 
     void ClickTab(SetupPage* page)
@@ -616,14 +632,6 @@ void ClickSet(Shell& s)
     QTest::mouseClick(set, Qt::LeftButton);
 }
 
-int SystemRow(Shell& s)
-{
-    for (int row = 0; row < s.List().GetCount(); ++row)
-        if (s.List().GetSetupAt(row)->GetType() == SetupType::kSystem)
-            return row;
-    return -1;
-}
-
 struct DateTimeWay {
     const char* what;
     // What the way tells the user of its own, or nothing.
@@ -641,7 +649,7 @@ const DateTimeWay kDateTimeWays[] = {
      [](Shell& s) {
          s.ClickRow(s.RowOf(s.other));
          EXPECT_EQ(s.Sheet().ShownSetup(), s.other);
-         s.ClickRow(SystemRow(s));
+         s.ClickRow(s.SystemRow());
      }},
     {"the Download view and back", "measurement files.",
      [](Shell& s) {
@@ -660,12 +668,6 @@ const DateTimeWay kDateTimeWays[] = {
     {"Connect", nullptr, [](Shell& s) { s.ClickConnectIn(cmd::Connect); }},
 };
 
-std::string MonthName(int month)
-{
-    const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return names[(month + 11) % 12];
-}
-
 }  // namespace
 
 TEST(ShellSetupUnleftFieldTest, DateTimeFieldsNobodyTypedInStayEmptyWhateverTakesThePage)
@@ -676,7 +678,7 @@ TEST(ShellSetupUnleftFieldTest, DateTimeFieldsNobodyTypedInStayEmptyWhateverTake
         s.StartOnSystem();
         s.other = s.Add(Fft());
         s.f.Doc().RebuildSetupView();
-        s.ClickRow(SystemRow(s));
+        s.ClickRow(s.SystemRow());
         ASSERT_EQ(s.Sheet().GetCurrentType(), SetupType::kSystem);
         ASSERT_EQ(DateTimeShown(s), "||||||");
         auto* computerTime = s.Sheet().GetPage(Id::SysTime)->findChild<QRadioButton*>("computerTime");
@@ -685,7 +687,7 @@ TEST(ShellSetupUnleftFieldTest, DateTimeFieldsNobodyTypedInStayEmptyWhateverTake
 
         way.step(s);
         if (s.Sheet().GetCurrentType() != SetupType::kSystem)
-            s.ClickRow(SystemRow(s));
+            s.ClickRow(s.SystemRow());
         ASSERT_EQ(s.Sheet().GetCurrentType(), SetupType::kSystem);
         EXPECT_EQ(DateTimeShown(s), "||||||");
         for (const char* name : kDateTimeFields) {
@@ -711,7 +713,7 @@ TEST(ShellSetupUnleftFieldTest, DateTimeFieldsTheUserTypedInAreCorrectedAsLeavin
         SCOPED_TRACE("Enter Date / Time manually");
         Shell s;
         s.StartOnSystem();
-        s.FieldOn(Id::SysTime, "year");
+        s.ClickTab(s.Sheet().GetPage(Id::SysTime));
         auto* manual = s.Sheet().GetPage(Id::SysTime)->findChild<QRadioButton*>("manualTime");
         ASSERT_NE(manual, nullptr);
         const QDateTime before = QDateTime::currentDateTime();
@@ -721,9 +723,8 @@ TEST(ShellSetupUnleftFieldTest, DateTimeFieldsTheUserTypedInAreCorrectedAsLeavin
         const std::string shown = DateTimeShown(s);
         const QStringList parts = QString::fromStdString(shown).split('|');
         ASSERT_EQ(parts.size(), 7) << shown;
-        const int month = static_cast<int>(QStringList{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep",
-                                                       "Oct", "Nov", "Dec"}
-                                               .indexOf(parts[1])) + 1;
+        const int month = static_cast<int>(std::find(std::begin(kMonthNames), std::end(kMonthNames), parts[1]) -
+                                           std::begin(kMonthNames)) + 1;
         const QDateTime filled(QDate(parts[0].toInt(), month, parts[2].toInt()),
                                QTime(parts[3].toInt(), parts[4].toInt(), parts[5].toInt()));
         ASSERT_TRUE(filled.isValid()) << shown;
