@@ -19,6 +19,8 @@ enum LinkResult {
     // The device went away while open (unplugged, hung up): every read and
     // write after it fails at once with this result.
     PORT_LOST = -227,
+    // Another conversation had the line: nothing was sent or read.
+    LINE_BUSY = -228,
     // The instrument protocol.
     NOT_CONNECTED = -6,
     NOT_AVAILABLE = -7,

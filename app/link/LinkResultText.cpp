@@ -58,6 +58,7 @@ const struct {
     {-225, "Instrument did not become ready"},
     {-226, "No reply from instrument during transfer"},
     {-227, "Connection to the J57 lost"},
+    {-228, "The J57 is busy with another command"},
 };
 
 }  // namespace

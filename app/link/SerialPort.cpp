@@ -7,6 +7,7 @@
 
 #include "Clock.h"
 #include "GFTiming.h"
+#include "LineGate.h"
 #include "PortResolver.h"
 #include "Profile.h"
 
@@ -82,6 +83,9 @@ int SerialPort::SetTimeout(int seconds)
 
 void SerialPort::SendBreak(int ms)
 {
+    LineGate::Hold hold(LineGate::Kind::kExchange);
+    if (!hold)
+        return;
     if (open_ && line_)
         line_->SendBreak(static_cast<int>(comm::ScaledMs(ms / 1000.0)));
 }
@@ -91,6 +95,9 @@ int SerialPort::ReadLine(char* buffer, int* count, int, int max)
     if (count)
         *count = 0;
     buffer[0] = 0;
+    LineGate::Hold hold(LineGate::Kind::kExchange);
+    if (!hold)
+        return lastResult_ = LINE_BUSY;
     if (!serial_ || max <= 0)
         return NO_RESPONSE;
     serial_->Drain();
@@ -124,6 +131,9 @@ int SerialPort::ReadRestOfRefusal(char* buffer, int* count)
 
 int SerialPort::ReadBlock(void* buffer, int count)
 {
+    LineGate::Hold hold(LineGate::Kind::kExchange);
+    if (!hold)
+        return lastResult_ = LINE_BUSY;
     if (!serial_)
         return BLOCK_TIMEOUT;
     serial_->Drain();
@@ -144,6 +154,13 @@ int SerialPort::ReadBlock(void* buffer, int count)
 
 int SerialPort::ReadChar(int* wait)
 {
+    LineGate::Hold hold(LineGate::Kind::kExchange);
+    if (!hold) {
+        lastResult_ = LINE_BUSY;
+        if (wait)
+            *wait = 1;
+        return 0;
+    }
     if (!serial_) {
         lastResult_ = NOT_OPEN;
         if (wait)
@@ -165,6 +182,9 @@ int SerialPort::ReadChar(int* wait)
 
 int SerialPort::WriteBlock(const void* buffer, int count)
 {
+    LineGate::Hold hold(LineGate::Kind::kExchange);
+    if (!hold)
+        return lastResult_ = LINE_BUSY;
     if (!serial_ || serial_->PutBuffer(buffer, count) != 0)
         return serial_ && serial_->IsLost() ? PORT_LOST : WRITE_FAILED;
     return OK;
@@ -184,6 +204,9 @@ void SerialPort::DrainOutput(int count)
 
 int SerialPort::SendRaw(const std::string& text, bool pace)
 {
+    LineGate::Hold hold(LineGate::Kind::kExchange);
+    if (!hold)
+        return lastResult_ = LINE_BUSY;
     if (!serial_)
         return lastResult_ = WRITE_FAILED;
     inputFound_ = serial_->RXCount();
@@ -219,6 +242,9 @@ int SerialPort::SendFormatted(const char* format, ...)
 
 int SerialPort::SendText(const std::string& text)
 {
+    LineGate::Hold hold(LineGate::Kind::kExchange);
+    if (!hold)
+        return lastResult_ = LINE_BUSY;
     if (!serial_)
         return WRITE_FAILED;
     // Pending input would be taken for the reply: discard it and wait (a

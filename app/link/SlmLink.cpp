@@ -6,6 +6,7 @@
 #include "CheckCharacter.h"
 #include "Clock.h"
 #include "GFTiming.h"
+#include "LineGate.h"
 #include "SerialPort.h"
 #include "XmodemReceiver.h"
 
@@ -36,6 +37,10 @@ int SlmLink::SendCommand(const std::string& command, std::string* reply, int rep
         return lastResult_ = NOT_CONNECTED;
     if (port_->IsLost())
         return lastResult_ = SerialPort::PORT_LOST;
+    // The tries and the waits between them are one exchange.
+    LineGate::Hold hold(LineGate::Kind::kExchange);
+    if (!hold)
+        return lastResult_ = LINE_BUSY;
     port_->FlushBoth();
     lastResult_ = 0;
     if (reply)
@@ -87,6 +92,9 @@ int SlmLink::Sync()
     platform::WaitCursor cursor;
     if (!port_)
         return lastResult_ = NOT_CONNECTED;
+    LineGate::Hold hold(LineGate::Kind::kExchange);
+    if (!hold)
+        return lastResult_ = LINE_BUSY;
     port_->SendRaw("@@", false);
     char line[513];
     int n = 0;

@@ -9,9 +9,11 @@
 
 #include "Clock.h"
 #include "ControlChars.h"
+#include "LineGate.h"
 #include "Prompter.h"
 #include "SerialPort.h"
 #include "SlmLink.h"
+
 #include "DownloadMonitor.h"
 #include "XmodemReceiver.h"
 
@@ -490,6 +492,13 @@ void SlmLink::Connect(int baud)
     platform::WaitCursor cursor;
     if (!port_)
         return;
+    // The breaks, the handshake and the change of rate are one exchange:
+    // nothing else may talk between them.
+    LineGate::Hold hold(LineGate::Kind::kExchange);
+    if (!hold) {
+        lastResult_ = LINE_BUSY;
+        return;
+    }
     port_->SetBaud(9600);
     bool connected = false;
     for (int attempt = 0; attempt < 3 && !connected && !port_->IsLost(); ++attempt) {

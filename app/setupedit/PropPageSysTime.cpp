@@ -158,13 +158,19 @@ void PropPageSysTime::OnClockTick()
         !clock_->IsSetupViewActive() || busy_)
         return;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (clock_->Get(year, month, day, hour, minute, second) == kNotConnected) {
+    const int result = clock_->Get(year, month, day, hour, minute, second);
+    if (result == kNotConnected) {
         date_->clear();
         time_->clear();
         lastSecond_ = -1;
         lastDay_ = -1;
         return;
     }
+    // A question that failed, or that another command's conversation kept
+    // off the line, read no time: the read-out keeps what it shows, and the
+    // next tick asks again.
+    if (result != 0)
+        return;
     if (second != lastSecond_) {
         time_->setText(QString::asprintf("%02d:%02d:%02d", hour, minute, second));
         if (day != lastDay_) {

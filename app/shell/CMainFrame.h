@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include "CommandState.h"
+#include "LineGate.h"
 
 class CSdiDoc;
 class CSdiView;
@@ -43,7 +44,10 @@ public:
     // window messages run, so the window takes no input meanwhile (no click,
     // key, menu or command can free what the command uses) and shows the
     // wait cursor; the command's own windows (its progress window with
-    // Cancel, its questions) stay usable. Guards nest; a null frame is fine.
+    // Cancel, its questions) stay usable. It holds the instrument's line
+    // from the command's first question to its last message: nothing a
+    // timer starts meanwhile reaches the instrument. Guards nest; a null
+    // frame is fine.
     class BusyCommand {
     public:
         explicit BusyCommand(CMainFrame* frame);
@@ -53,6 +57,7 @@ public:
 
     private:
         QPointer<CMainFrame> frame_;
+        LineGate::Hold line_{LineGate::Kind::kCommand};
     };
     bool IsBusy() const { return busy_ > 0; }
 

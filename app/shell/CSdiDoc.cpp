@@ -576,6 +576,8 @@ int CSdiDoc::SetInstrumentClock(std::time_t localTime)
 {
     if (!link_)
         return SlmLink::NOT_CONNECTED;
+    // Date, time and weekday are one command: no clock query between them.
+    CMainFrame::BusyCommand busy(frame_);
     std::tm tm{};
     localtime_r(&localTime, &tm);
     char date[32];

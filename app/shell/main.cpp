@@ -1,14 +1,13 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
-
 #include "CSdiApp.h"
+#include "QtApplication.h"
 #include "QtPlatform.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    platform::QtApplication app(argc, argv);
     // After the QApplication, so that its windows go before it does; the
     // start folder is still the one current at start.
     CSdiApp sdiApp;

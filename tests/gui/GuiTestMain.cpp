@@ -2,8 +2,7 @@
 // environment names another (to watch a test run on a screen).
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
+#include "QtApplication.h"
 #include "TestEnvironment.h"
 
 int main(int argc, char** argv)
@@ -11,7 +10,7 @@ int main(int argc, char** argv)
     testsupport::SetTestEnvironment();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    platform::QtApplication app(argc, argv);
     QApplication::setOrganizationName("Morvek-Audio");
     QApplication::setApplicationName("J57 Utility");
     ::testing::InitGoogleTest(&argc, argv);

@@ -64,10 +64,10 @@ protected:
             if (auto* firmware = qobject_cast<FirmwareUpdateDialog*>(dialog)) {
                 fileText = firmware->findChild<QLabel*>("fileText")->text().toStdString();
                 applyOffered = firmware->findChild<QCheckBox*>("applyFirmware")->isChecked();
-                firmware->findChild<QPushButton*>("startButton")->click();
+                QTest::mouseClick(firmware->findChild<QPushButton*>("startButton"), Qt::LeftButton);
                 firmwareShown = true;
             } else if (auto* connect = dialog->findChild<QPushButton*>("connectButton")) {
-                connect->click();
+                QTest::mouseClick(connect, Qt::LeftButton);
             }
             if (dialog->isVisible())
                 dialog->reject();

@@ -29,6 +29,7 @@
 #include "CSdiApp.h"
 #include "CSdiDoc.h"
 #include "CommandIds.h"
+#include "Dispatch.h"
 #include "Files.h"
 #include "Profile.h"
 #include "PropSheetSetup.h"
@@ -126,7 +127,12 @@ void DriveNextDialog(Action&& action, Drive&& drive)
             return;
         }
         came = true;
-        drive(dialog);
+        {
+            // What drive does stands for the person at the dialog, not for
+            // the timer that lets the test act while the dialog runs.
+            platform::UserDispatch user;
+            drive(dialog);
+        }
         if (dialog->isVisible())
             dialog->reject();
     });

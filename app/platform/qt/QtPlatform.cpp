@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "Clock.h"
+#include "Dispatch.h"
 #include "Files.h"
 #include "QtPlatform.h"
 #include "QtProfile.h"
@@ -50,7 +51,12 @@ void InstallQtPlatform()
 
 void InstallQtPump()
 {
-    SetPumpHook([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); });
+    // The user's input waits while an exchange that no command holds is on
+    // the line: a command it would start must not cut into it.
+    SetPumpHook([] {
+        QCoreApplication::processEvents(InputDeferred() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents,
+                                        5);
+    });
     WaitCursor::SetHook([](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
