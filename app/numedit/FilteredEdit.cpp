@@ -1,6 +1,7 @@
 #include "FilteredEdit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -47,7 +48,31 @@ constexpr int kTextMargin = 2;
 
 }  // namespace
 
-FilteredEdit::FilteredEdit(QWidget* parent) : QLineEdit(parent) {}
+FilteredEdit::FilteredEdit(QWidget* parent) : QLineEdit(parent)
+{
+    // Any change of the text that is not the user's is the program's: the
+    // text it shows from then on.
+    connect(this, &QLineEdit::textEdited, this, [this] { userChange_ = !classTyping_; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!std::exchange(userChange_, false) && !classTyping_) {
+            shownText_ = text();
+            usersText_ = false;
+        }
+    });
+}
+
+void FilteredEdit::TakeAsShown()
+{
+    shownText_ = text();
+    usersText_ = false;
+}
+
+void FilteredEdit::PutBackTyped(const QString& typed)
+{
+    setText(typed);
+    usersText_ = true;
+    setModified(true);
+}
 
 void FilteredEdit::FitWidthToText()
 {
@@ -115,8 +140,8 @@ void FilteredEdit::SetBeepHook(std::function<void()> hook)
 
 FilteredEdit::Snapshot FilteredEdit::TakeSnapshot() const
 {
-    return {text(), cursorPosition(), selectionStart(), static_cast<int>(selectedText().size()), isModified(),
-            ExtraState()};
+    return {text(),     cursorPosition(), selectionStart(), static_cast<int>(selectedText().size()),
+            isModified(), usersText_,     ExtraState()};
 }
 
 void FilteredEdit::RestoreSnapshot(const Snapshot& shown)
@@ -132,6 +157,7 @@ void FilteredEdit::RestoreSnapshot(const Snapshot& shown)
         setCursorPosition(shown.cursor);
     }
     setModified(shown.modified);
+    usersText_ = shown.usersText;
     RestoreExtraState(shown.extra);
 }
 
@@ -243,13 +269,19 @@ void FilteredEdit::dropEvent(QDropEvent* event)
 
 void FilteredEdit::CorrectAsLeft()
 {
-    if (isModified())
+    if (IsTyped())
         CorrectTyped();
+}
+
+bool FilteredEdit::IsLeaving(const QFocusEvent& event)
+{
+    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
 }
 
 void FilteredEdit::focusOutEvent(QFocusEvent* event)
 {
-    CorrectAsLeft();
+    if (IsLeaving(*event))
+        CorrectAsLeft();
     QLineEdit::focusOutEvent(event);
 }
 
@@ -297,20 +329,19 @@ void FilteredEdit::keyPressEvent(QKeyEvent* event)
         Refuse(c);
         return;
     }
-    switch (OnChar(c, ClassOf(c))) {
-    case Outcome::Pass:
-        QLineEdit::keyPressEvent(event);
-        break;
-    case Outcome::Refuse:
-        Refuse(c);
-        break;
-    case Outcome::Handled:
+    classTyping_ = true;
+    const Outcome outcome = OnChar(c, ClassOf(c));
+    if (outcome == Outcome::Handled) {
         // The class set the text itself, which the line edit does not count
         // as the user's edit.
         setModified(true);
         emit textEdited(text());
-        break;
     }
+    classTyping_ = false;
+    if (outcome == Outcome::Pass)
+        QLineEdit::keyPressEvent(event);
+    else if (outcome == Outcome::Refuse)
+        Refuse(c);
 }
 
 void FilteredEdit::Refuse(QChar c)

@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include "EditRefusalListener.h"
@@ -46,14 +47,36 @@ public:
     bool TypeText(const QString& text);
 
     // Gives the text what leaving the field gives it: the class's own
-    // correction (CorrectTyped), of a text the user typed only. A text the
-    // program put there (a stored value, a fallback, a field it left empty)
-    // and the user never typed in since is shown and taken as it stands,
-    // greyed or not. Leaving the field runs it; a page that takes the
-    // field's value while the user is still in it (a save by a toolbar
-    // button, which takes no focus) runs it first, so that a value taken is
-    // never one that leaving would not give.
+    // correction (CorrectTyped), of a text the user typed only (IsTyped). A
+    // text the program put there (a stored value, a fallback, a field it
+    // left empty) is shown and taken as it stands, greyed or not. Leaving
+    // the field runs it; a page that takes the field's value while the user
+    // is still in it (a save by a toolbar button, which takes no focus) runs
+    // it first, so that a value taken is never one that leaving would not
+    // give.
     void CorrectAsLeft();
+
+    // The field holds a text of the user's: not the text the program last
+    // put in it (loaded, filled, corrected, or taken as shown: TakeAsShown),
+    // or one of the user's that the program put back (PutBackTyped). It is
+    // judged by the text alone, never by the edit steps that led to it:
+    // keys, paste, drop, cut, an input method, undo and redo, across a save
+    // or not, come to a text that is the program's or is not. Ctrl+Z after
+    // a save steps back through the user's edits as ever, to a text other
+    // than the one shown after the save: a text of the user's.
+    bool IsTyped() const { return usersText_ || text() != shownText_; }
+    // The text the field holds counts as the program's from now on: its page
+    // showed it as what the setup holds (after a load or a save).
+    void TakeAsShown();
+    // Puts back a text of the user's that a reload of the page replaced: it
+    // stays the user's, whatever it reads.
+    void PutBackTyped(const QString& text);
+
+    // The loss of focus leaves the field: the focus moves to another field
+    // or control. A menu opening over the field (its own context menu among
+    // them) and another window being activated are no leaving: the user is
+    // still in the field when the menu closes or the window comes back.
+    static bool IsLeaving(const QFocusEvent& event);
 
     // Tests replace the beep of a refused keystroke.
     static void SetBeepHook(std::function<void()> hook);
@@ -76,11 +99,10 @@ protected:
     };
     virtual Outcome OnChar(QChar c, unsigned charClass) = 0;
 
-    // The class's correction of a text the user typed (the line edit's
-    // modified state: set by the user's edits, cleared when the program
-    // sets the text). None by default.
+    // The class's correction of a text the user typed (IsTyped). None by
+    // default.
     virtual void CorrectTyped() {}
-    // Leaving the field corrects what the user typed.
+    // Leaving the field (IsLeaving) corrects what the user typed.
     void focusOutEvent(QFocusEvent* event) override;
 
     // A number or a month of a few characters is as wide as they are, not
@@ -115,6 +137,7 @@ private:
         int selectionStart;
         int selectionLength;
         bool modified;
+        bool usersText;
         int extra;
     };
     Snapshot TakeSnapshot() const;
@@ -128,4 +151,15 @@ private:
 
     int textLimit_ = -1;
     bool fitWidth_ = false;
+
+    // The text the program last put in the field, and whether the text it
+    // put back is the user's.
+    QString shownText_;
+    bool usersText_ = false;
+    // The line edit tells a change of the user's by textEdited just before
+    // its textChanged: set in between.
+    bool userChange_ = false;
+    // Set while a keystroke's class sets the text itself (a completed month
+    // name): a change of the user's too.
+    bool classTyping_ = false;
 };

@@ -249,11 +249,11 @@ void CWindTachPP::Reload()
     // What the user typed and the block does not hold yet (the units, which
     // only Save writes, or a field not yet left) is shown again after the
     // reload and still counts as edited.
-    struct Typed {
+    struct TypedText {
         QLineEdit* field;
         QString text;
     };
-    std::vector<Typed> typed;
+    std::vector<TypedText> typed;
     for (QLineEdit* field : {scaleEdit_, unitsEdit_, thresholdEdit_, exceedanceEdit_, hysteresisEdit_})
         if (Edited(field) && !written_.contains(field))
             typed.push_back({field, field->text()});
@@ -281,10 +281,8 @@ void CWindTachPP::Reload()
         radios_[Internal]->setChecked(picked[Internal]);
         radios_[External]->setChecked(picked[External]);
     }
-    for (const Typed& t : typed) {
-        t.field->setText(t.text);
-        t.field->setModified(true);
-    }
+    for (const TypedText& t : typed)
+        PutBackTyped(t.field, t.text);
 }
 
 void CWindTachPP::OnWindyPauseClicked()

@@ -13,19 +13,19 @@
 
 namespace {
 
-// The map edit tells the page when it lost the focus, after it brought its
-// text into range.
+// The map edit tells the page when it lost the focus, after leaving it
+// brought its text into range.
 class MapEdit : public RangeEdit {
 public:
     using RangeEdit::RangeEdit;
-    std::function<void()> onFocusLost;
+    std::function<void(const QFocusEvent*)> onFocusLost;
 
 protected:
     void focusOutEvent(QFocusEvent* event) override
     {
         RangeEdit::focusOutEvent(event);
         if (onFocusLost)
-            onFocusLost();
+            onFocusLost(event);
     }
 };
 
@@ -89,7 +89,11 @@ PropPageRtaLogicOut::PropPageRtaLogicOut() : RtaSetupPage("Logic Out", "Logic Ou
     auto* mapRow = new QGridLayout;
     auto* map = new MapEdit(this);
     map->setObjectName("logicOutMap");
-    map->onFocusLost = [this] { OnLogicOutMapKillFocus(); };
+    // A menu opened over the map, or another window, leaves the user in it.
+    map->onFocusLost = [this](const QFocusEvent* event) {
+        if (FilteredEdit::IsLeaving(*event))
+            OnLogicOutMapKillFocus();
+    };
     map_ = map;
     statics_.push_back(AddNamedRow(mapRow, 0, "Logic Out", map_, "logicOutMap"));
     Body()->addLayout(mapRow);

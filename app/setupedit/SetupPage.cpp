@@ -186,7 +186,7 @@ void SetupPage::RememberShown()
     for (QWidget* field : OwnFields()) {
         shown_.insert(field, FieldState(field));
         if (auto* edit = qobject_cast<QLineEdit*>(field))
-            edit->setModified(false);
+            TakeAsShown(edit);
         if (watched_.contains(field))
             continue;
         watched_.insert(field);
@@ -215,7 +215,7 @@ bool SetupPage::Edited(const QWidget* field) const
     const auto it = shown_.constFind(field);
     if (it == shown_.constEnd())
         return false;
-    if (const auto* edit = qobject_cast<const QLineEdit*>(field); edit && edit->isModified())
+    if (const auto* edit = qobject_cast<const QLineEdit*>(field); edit && Typed(edit))
         return true;
     return picked_.contains(field) || FieldState(field) != it.value();
 }
@@ -358,7 +358,7 @@ void SetupPage::ShowAsLoaded(QLineEdit* field)
     const auto it = shown_.constFind(field);
     if (it != shown_.constEnd())
         field->setText(it.value().toString());
-    field->setModified(false);
+    TakeAsShown(field);
     picked_.remove(field);
     if (toldField_ == field)
         toldField_ = nullptr;
@@ -386,10 +386,31 @@ bool SetupPage::IsLeaving(const QEvent* event) const
 {
     if (event->type() != QEvent::FocusOut || refusing_)
         return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
     const PropSheetSetup* sheet = GetSheet();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-           !(sheet && sheet->IsRebuilding());
+    return FilteredEdit::IsLeaving(*static_cast<const QFocusEvent*>(event)) && !(sheet && sheet->IsRebuilding());
+}
+
+bool SetupPage::Typed(const QLineEdit* field)
+{
+    const auto* filtered = qobject_cast<const FilteredEdit*>(field);
+    return filtered ? filtered->IsTyped() : field->isModified();
+}
+
+void SetupPage::TakeAsShown(QLineEdit* field)
+{
+    field->setModified(false);
+    if (auto* filtered = qobject_cast<FilteredEdit*>(field))
+        filtered->TakeAsShown();
+}
+
+void SetupPage::PutBackTyped(QLineEdit* field, const QString& text)
+{
+    if (auto* filtered = qobject_cast<FilteredEdit*>(field)) {
+        filtered->PutBackTyped(text);
+        return;
+    }
+    field->setText(text);
+    field->setModified(true);
 }
 
 bool SetupPage::eventFilter(QObject* watched, QEvent* event)

@@ -111,7 +111,8 @@ public:
 
     // The user edited the field since the last Load (or Commit): typed into
     // it, picked a list row or clicked a box or button, or its text, check
-    // state or selection differs from what was shown.
+    // state or selection differs from what was shown, or it holds a text of
+    // the user's (Typed).
     bool Edited(const QWidget* field) const;
     // One of the fields was changed.
     bool Edited(std::initializer_list<const QWidget*> fields) const;
@@ -164,10 +165,18 @@ protected:
     // disabled for a moment (another view in front, a command's progress
     // window) still holds what the user typed, and is checked as ever.
     bool Greyed(const QWidget* field) const { return !field->isEnabledTo(this); }
-    // event is the focus-out of a field the user leaves: the focus moves
-    // within the window, not to another window (the message of a refusal
-    // among them), and not because the sheet is taking its pages off.
+    // event is the focus-out of a field the user leaves, as the field's own
+    // correction knows it (FilteredEdit::IsLeaving: the focus moves to
+    // another field or control, not to a menu or another window, the
+    // message of a refusal among them), and not because the sheet is taking
+    // its pages off.
     bool IsLeaving(const QEvent* event) const;
+    // The field holds a text of the user's: FilteredEdit::IsTyped, the one
+    // notion its correction acts on; a plain line edit's modified state.
+    static bool Typed(const QLineEdit* field);
+    // Puts back a text of the user's that a reload replaced; it still
+    // counts as typed.
+    static void PutBackTyped(QLineEdit* field, const QString& text);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Records what every field of the page shows now, as what Load showed.
@@ -222,6 +231,9 @@ private:
     // The field shows again what the last Load (or Commit) showed, and
     // counts as not edited.
     void ShowAsLoaded(QLineEdit* field);
+    // What the field holds is what the page shows as the setup's: no text
+    // of the user's.
+    static void TakeAsShown(QLineEdit* field);
     // The field and text of the last refusal the user was told of.
     const QLineEdit* toldField_ = nullptr;
     QString toldText_;

@@ -189,9 +189,13 @@ TEST(SetupEditorEditsTest, DayEditKeepsItsRangeAndWritesTwoDigits)
     hour.setText("7");
     LoseFocus(&hour);
     EXPECT_EQ(hour.text(), "7");  // shown, not typed: left as it stands
+    // Typed again, the shown text is still what the program put there.
     Retype(&hour, "7");
     LoseFocus(&hour);
-    EXPECT_EQ(hour.text(), "07");
+    EXPECT_EQ(hour.text(), "7");
+    Retype(&hour, "5");
+    LoseFocus(&hour);
+    EXPECT_EQ(hour.text(), "05");
     Retype(&hour, "");
     LoseFocus(&hour);
     EXPECT_EQ(hour.text(), "00");
@@ -203,7 +207,14 @@ TEST(SetupEditorEditsTest, DayEditKeepsItsRangeAndWritesTwoDigits)
     day.setMaxLength(2);
     QTest::keyClicks(&day, "0");
     EXPECT_EQ(day.text(), "");
+    // Typed back to the empty text the field was given, it is taken as it
+    // stands; emptied from a shown day, it gets the least day.
     QTest::keyClicks(&day, "5");
+    QTest::keyClick(&day, Qt::Key_Backspace);
+    LoseFocus(&day);
+    EXPECT_EQ(day.text(), "");
+    day.setText("12");
+    QTest::keyClick(&day, Qt::Key_Backspace);
     QTest::keyClick(&day, Qt::Key_Backspace);
     LoseFocus(&day);
     EXPECT_EQ(day.text(), "01");

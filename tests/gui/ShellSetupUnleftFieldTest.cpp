@@ -36,25 +36,16 @@
 #include "SetupNameDialog.h"
 #include "SetupPage.h"
 #include "SetupTypes.h"
-#include "ShellSetupSimSupport.h"
+#include "ShellSetupFieldSupport.h"
 #include "TALSetup.h"
 
 namespace {
 
-using testsupport::SetupBlockBuilder;
-using Id = PropSheetSetup::PageId;
+using namespace fieldtest;
 namespace F = MeasurementSetupFields;
 
-constexpr size_t kTimerMode = 56;
-constexpr size_t kRunDate = 57;  // BCD day, month, year
-constexpr size_t kStopDate = 60;
-constexpr size_t kAverageCount = 76;  // FFT, 16 bits high byte first
 constexpr size_t kThItems = 183;      // LAFTM5 is 0x04
 constexpr size_t kTimeHistoryFlags = F::kStoreFlags;  // enabled is 0x08
-// The system block's power fields.
-constexpr size_t kPowerOffMode = 192;
-constexpr size_t kAutoOffTime = 194;
-constexpr size_t kBacklightTime = 196;
 
 std::string CurrentYear()
 {
@@ -79,58 +70,9 @@ std::string CurrentYear()
                                          << at << ": " << byte(a, at) << " and " << byte(b, at);
 }
 
-const char* const kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-// The name of month 1 to 12; past 12 the months go round.
-std::string MonthName(int month)
-{
-    return kMonthNames[(month + 11) % 12];
-}
-
-std::string CurrentMonth()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return MonthName(local.tm_mon + 1);
-}
-
-// A file setup of the type, its block as built.
-std::unique_ptr<SetupRec> FileSetup(int type, const SetupBlockBuilder& block)
-{
-    auto record = std::make_unique<SetupRec>();
-    record->SetType(type);
-    record->SetOrigin(SetupOrigin::kFile);
-    const std::vector<uint8_t>& b = block.Bytes();
-    switch (type) {
-    case SetupType::kSsa: record->LoadSSASetup(b.data(), b.size()); break;
-    case SetupType::kIsm: record->LoadISMSetup(b.data(), b.size()); break;
-    case SetupType::kTal: record->LoadTALSetup(b.data(), b.size()); break;
-    case SetupType::kFft: record->LoadFFTSetup(b.data(), b.size()); break;
-    case SetupType::kRta: record->LoadRTASetup(b.data(), b.size()); break;
-    default: record->LoadLOGSetup(b.data(), b.size()); break;
-    }
-    return record;
-}
-
-SetupBlockBuilder Block(int mode) { return SetupBlockBuilder(219).Version(5).Name("UNLEFT").Mode(mode); }
-
-// The setups of the cases: a count of 30 averages; a block timer run from
-// 15 Jun 2024 to 20 Jul 2024; a time history of 10 periods of 10 seconds
-// with LAFTM5, or of the given unit without it; pass-by exceedances.
-std::unique_ptr<SetupRec> Fft() { return FileSetup(SetupType::kFft, Block(5).Be16(kAverageCount, 30)); }
-SetupBlockBuilder TimerBlock(int mode)
-{
-    return Block(mode)
-        .Byte(kTimerMode, 1)
-        .Byte(kRunDate, 0x15)
-        .Byte(kRunDate + 1, 0x06)
-        .Byte(kRunDate + 2, 0x24)
-        .Byte(kStopDate, 0x20)
-        .Byte(kStopDate + 1, 0x07)
-        .Byte(kStopDate + 2, 0x24);
-}
+// The setups of the cases besides Fft and TimerBlock: a time history of 10
+// periods of 10 seconds with LAFTM5, or of the given unit without it;
+// pass-by exceedances.
 std::unique_ptr<SetupRec> LogTimer() { return FileSetup(SetupType::kLog, TimerBlock(2)); }
 std::unique_ptr<SetupRec> SsaTimer() { return FileSetup(SetupType::kSsa, TimerBlock(0)); }
 SetupBlockBuilder ThBlock(int mode, bool laftm5, int unit)
@@ -166,145 +108,6 @@ std::unique_ptr<SetupRec> Rta()
 {
     return FileSetup(SetupType::kRta, SetupBlockBuilder(216).Version(5).Name("UNLEFT").Mode(4).Byte(75, 128));
 }
-
-// The instrument's system settings: auto off after 12 minutes, the
-// backlight on for 30 seconds.
-std::string SystemBlock()
-{
-    std::string system(226, '\0');
-    system[0] = 5;
-    system[2] = 0x02;
-    system[kPowerOffMode] = 1;
-    system[kAutoOffTime] = 12;
-    system[kBacklightTime] = 30;
-    return system;
-}
-
-// Keys into a field, which then keeps the focus (not left) or is left with
-// Tab.
-void Keys(QLineEdit* field, const char* keys, bool tab)
-{
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    if (*keys)
-        QTest::keyClicks(field, keys);
-    else
-        QTest::keyClick(field, Qt::Key_Delete);
-    if (tab)
-        QTest::keyClick(field, Qt::Key_Tab);
-    else
-        ASSERT_TRUE(field->hasFocus());
-}
-
-class Shell : public shelltest::SimShell {
-public:
-    Shell()
-    {
-        setups.setups = {shelltest::SimEntry(
-            "DEFAULT.RTA", SetupBlockBuilder(216).Version(5).Name("DEFAULT").Mode(4).Bytes(), 'P', ' ', 'A')};
-        setups.system = SystemBlock();
-        ActiveSetupFollowsDirectory();
-    }
-
-    // Starts the program with the setup (and another of the same type, for
-    // the cases that go to another setup) in its list; the first is shown.
-    SetupRec* Start(const std::function<std::unique_ptr<SetupRec>()>& make, bool connected = false)
-    {
-        EXPECT_TRUE(f.Start());
-        if (connected) {
-            EXPECT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
-        }
-        SetupRec* setup = Add(make());
-        other = Add(make());
-        f.Doc().RebuildSetupView();
-        f.Frame().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&f.Frame()));
-        ClickRow(RowOf(setup));
-        EXPECT_EQ(Sheet().ShownSetup(), setup);
-        return setup;
-    }
-    SetupRec* Add(std::unique_ptr<SetupRec> record)
-    {
-        SetupRec* added = record.get();
-        f.Doc().GetSetupList().AddTail(std::move(record));
-        return added;
-    }
-    // Starts connected and shows the instrument's system setup.
-    SetupRec* StartOnSystem()
-    {
-        EXPECT_TRUE(f.Start());
-        EXPECT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
-        f.Frame().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&f.Frame()));
-        ClickRow(SystemRow());
-        EXPECT_EQ(Sheet().GetCurrentType(), SetupType::kSystem);
-        return Sheet().ShownSetup();
-    }
-    // The row of the instrument's system setup, -1 when none is listed.
-    int SystemRow()
-    {
-        for (int row = 0; row < List().GetCount(); ++row)
-            if (List().GetSetupAt(row)->GetType() == SetupType::kSystem)
-                return row;
-        return -1;
-    }
-
-    void ClickTab(SetupPage* page)
-    {
-        QTabBar* bar = Sheet().tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(Sheet().indexOf(page)).center());
-    }
-    // The page's tab clicked; its field of that name.
-    QLineEdit* FieldOn(Id id, const char* name)
-    {
-        SetupPage* page = Sheet().GetPage(id);
-        EXPECT_NE(page, nullptr);
-        if (!page)
-            return nullptr;
-        ClickTab(page);
-        EXPECT_EQ(Sheet().currentWidget(), page);
-        QLineEdit* field = page->findChild<QLineEdit*>(name);
-        EXPECT_NE(field, nullptr) << name;
-        return field;
-    }
-
-    // Save Setup to File of the selected setup; the file's bytes.
-    std::string SaveToFile() { return SaveSetupToFile(dir.path().toStdString() + "/saved.set"); }
-    // Save Setup to J57 of the selected setup under the name; the block the
-    // instrument holds under it.
-    std::string SaveToJ57(const std::string& name, const std::string& extension)
-    {
-        f.Frame().UpdateCommandUI();
-        shelltest::DriveNextDialog<SetupNameDialog>(
-            [this] { shelltest::ClickToolbarButton(f.Frame(), cmd::SaveSetupToJ57); },
-            [&name](SetupNameDialog* dialog) {
-                dialog->NameEdit()->setText(QString::fromStdString(name));
-                dialog->accept();
-            });
-        const sim::SimSetup* stored = setups.Find(name + "." + extension);
-        return stored ? stored->block : std::string();
-    }
-
-    // On the System setup's Power page, the field emptied (and left with
-    // Tab, or not); then Save Setup to J57, which the instrument takes. The
-    // byte the instrument then holds at offset.
-    int EmptyAndSendSystem(const char* name, bool tab, size_t offset)
-    {
-        StartOnSystem();
-        QLineEdit* field = FieldOn(Id::SysPower, name);
-        if (!field)
-            return -1;
-        Keys(field, "", tab);
-        f.prompter.Expect("System setup uploaded successfully", platform::IDOK);
-        f.Frame().UpdateCommandUI();
-        shelltest::ClickToolbarButton(f.Frame(), cmd::SaveSetupToJ57);
-        EXPECT_EQ(f.prompter.Boxes().size(), 1u) << f.prompter.LastText();
-        return static_cast<uint8_t>(setups.system[offset]);
-    }
-
-    QTemporaryDir dir;
-    SetupRec* other = nullptr;
-};
 
 // A field emptied (keys "") or typed into; left with Tab it shows `left`.
 struct Unleft {
@@ -623,13 +426,6 @@ std::string DateTimeShown(Shell& s)
         shown += (field ? field->text().toStdString() : std::string("(none)")) + "|";
     }
     return shown;
-}
-
-void ClickSet(Shell& s)
-{
-    auto* set = s.Sheet().GetPage(Id::SysTime)->findChild<QPushButton*>("set");
-    ASSERT_NE(set, nullptr);
-    QTest::mouseClick(set, Qt::LeftButton);
 }
 
 struct DateTimeWay {
