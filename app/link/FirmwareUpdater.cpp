@@ -10,6 +10,8 @@
 #include "ControlChars.h"
 #include "GFCrc16.h"
 #include "GFTiming.h"
+#include "LineGate.h"
+#include "LinkResultText.h"
 #include "Prompter.h"
 #include "SerialPort.h"
 #include "SetupDirList.h"
@@ -77,6 +79,13 @@ bool FirmwareUpdater::Start(bool calibration, const std::string& romPath, const 
 {
     if (!link_ || !port_)
         return false;
+    // The loader's records, the copy to flash and the reconnections are one
+    // conversation; the dialog's Cancel keeps its input meanwhile.
+    LineGate::Hold line(LineGate::Kind::kCommand);
+    if (!line) {
+        platform::AppPrompter().Message(LinkResultText(SlmLink::LINE_BUSY), platform::Icon::Error);
+        return false;
+    }
     const int former = port_->GetBaud();
     if (former > 57600) {
         ui_.SetStatus("Temporarily reducing Baud rate to 57600...");

@@ -599,6 +599,11 @@ int SlmLink::RunDownload(const std::string& fileName)
 {
     if (!receiver_)
         return NO_RECEIVER;
+    // The receiver reaches the serial object directly: the whole transfer
+    // holds the line here, its Cancel keeping its input.
+    LineGate::Hold line(LineGate::Kind::kCommand);
+    if (!line)
+        return lastResult_ = LINE_BUSY;
     return receiver_->Receive(fileName);
 }
 

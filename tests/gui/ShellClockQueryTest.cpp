@@ -14,15 +14,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTest>
 
 #include "CommandIds.h"
 #include "FirmwareUpdateDialog.h"
 #include "PropSheetSetup.h"
-#include "SetupBlockBuilder.h"
 #include "SetupPage.h"
-#include "ShellSetupSimSupport.h"
+#include "ShellSetupFieldSupport.h"
 
 namespace {
 
@@ -44,40 +42,25 @@ struct Command {
     int listed;
 };
 
-class ClockQueryTest : public shelltest::SimShell, public ::testing::TestWithParam<Command> {
+class ClockQueryTest : public fieldtest::Shell, public ::testing::TestWithParam<Command> {
 protected:
     ClockQueryTest()
     {
+        setups.setups.clear();
         for (int i = 1; i <= kSetups; ++i)
             setups.setups.push_back(shelltest::SimEntry(
                 SetupName(i),
-                testsupport::SetupBlockBuilder(216).Version(5).Name("SETUP" + std::to_string(i)).Mode(4).Bytes(),
-                ' ', ' ', i == 1 ? 'A' : ' '));
-        ActiveSetupFollowsDirectory();
+                fieldtest::SetupBlockBuilder(216).Version(5).Name("SETUP" + std::to_string(i)).Mode(4).Bytes(), ' ',
+                ' ', i == 1 ? 'A' : ' '));
     }
 
-    // Connected, the instrument's system setup shown on its Date/Time tab.
-    void StartOnTheClock()
-    {
-        ASSERT_TRUE(f.Start());
-        ASSERT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
-        f.Frame().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Frame()));
-        ShowTheClock();
-    }
+    // The instrument's system setup shown on its Date/Time tab.
     void ShowTheClock()
     {
-        int row = -1;
-        for (int r = 0; r < List().GetCount(); ++r)
-            if (List().GetSetupAt(r)->GetType() == SetupType::kSystem)
-                row = r;
-        ASSERT_GE(row, 0) << "no system setup listed";
-        ClickRow(row);
-        SetupPage* page = Sheet().GetPage(Id::SysTime);
-        ASSERT_NE(page, nullptr);
-        QTabBar* bar = Sheet().tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(Sheet().indexOf(page)).center());
-        ASSERT_EQ(Sheet().currentWidget(), page);
+        ClickRow(SystemRow());
+        ASSERT_EQ(Sheet().GetCurrentType(), SetupType::kSystem);
+        ClickTab(Sheet().GetPage(Id::SysTime));
+        ASSERT_EQ(Sheet().currentWidget(), Sheet().GetPage(Id::SysTime));
     }
     QString Shown()
     {
@@ -108,7 +91,8 @@ protected:
 // asked and shown before and after.
 TEST_P(ClockQueryTest, NoClockQuestionReachesTheInstrumentWhileACommandTalks)
 {
-    StartOnTheClock();
+    StartOnSystem();
+    ShowTheClock();
     ExpectTheClockShown("Thu 05Jan2003 12:30:07", "2003 Jan 05 12:30:07");
 
     GetParam().slow(sim);

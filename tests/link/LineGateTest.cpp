@@ -2,11 +2,16 @@
 // call starts inside another conversation's waits never reaches the line.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Clock.h"
+#include "DownloadMonitor.h"
 #include "Dispatch.h"
 #include "J57Instrument.h"
 #include "LineGate.h"
@@ -91,6 +96,28 @@ TEST_F(LineGateTest, ATimerInsideAnExchangeOrACommandSendsNothing)
         EXPECT_FALSE(inputDeferred_);
         EXPECT_FALSE(LineGate::IsHeld());
     }
+}
+
+// A download whose receiver reaches the serial object directly is held to
+// the same rule: one a timer would run inside a command sends nothing and
+// writes no file.
+TEST_F(LineGateTest, ADownloadATimerWouldRunInsideACommandIsRefused)
+{
+    sim_.Reply("X160", "");
+    DownloadMonitor monitor(nullptr);
+    ASSERT_EQ(link_.StartDownload(&monitor), 0);
+    const std::string file = ::testing::TempDir() + "linegate.slmdl";
+    std::remove(file.c_str());
+    sim_.ClearTranscript();
+    {
+        LineGate::Hold command(LineGate::Kind::kCommand);
+        platform::BackgroundDispatch timer;
+        EXPECT_EQ(link_.RunDownload(file), SlmLink::LINE_BUSY);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(sim_.Received(), "");
+    EXPECT_FALSE(std::ifstream(file).is_open());
+    link_.CancelDownload();
 }
 
 // Once nothing holds the line, the timer's question is asked; what the user
