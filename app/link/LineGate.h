@@ -5,9 +5,10 @@
 // command's would cut into each other. Every exchange and every command
 // holds the line for its time: a hold asked for while another is held is
 // granted only to the holder itself (code at the same background depth, see
-// platform::BackgroundDepth), never to what a timer or a queued call starts
-// inside the holder's waits. A refused hold reaches nothing on the line; its
-// exchange fails with LINE_BUSY, and a caller that can wait asks again
+// platform::BackgroundDepth), never to what the program's own timers start
+// inside the holder's waits. A refused hold reaches nothing on the line and
+// changes nothing of the conversation that has it; its caller learns of it
+// from what it called (LINE_BUSY), and a caller that can wait asks again
 // after (the clock read-out at its next tick).
 #include <optional>
 #include <vector>

@@ -68,6 +68,8 @@ int SerialPort::Close()
 
 int SerialPort::SetBaud(int rate)
 {
+    if (!LineGate::MayTalk())
+        return LINE_BUSY;
     baud_ = rate;
     if (open_ && format_ && format_->BaudRate(rate) != 0)
         return BAUD_REFUSED;
@@ -77,6 +79,8 @@ int SerialPort::SetBaud(int rate)
 int SerialPort::SetTimeout(int seconds)
 {
     int previous = timeout_;
+    if (!LineGate::MayTalk())
+        return previous;
     timeout_ = seconds == 0 ? 2 : seconds;
     return previous;
 }
@@ -97,7 +101,7 @@ int SerialPort::ReadLine(char* buffer, int* count, int, int max)
     buffer[0] = 0;
     LineGate::Hold hold(LineGate::Kind::kExchange);
     if (!hold)
-        return lastResult_ = LINE_BUSY;
+        return LINE_BUSY;
     if (!serial_ || max <= 0)
         return NO_RESPONSE;
     serial_->Drain();
@@ -133,7 +137,7 @@ int SerialPort::ReadBlock(void* buffer, int count)
 {
     LineGate::Hold hold(LineGate::Kind::kExchange);
     if (!hold)
-        return lastResult_ = LINE_BUSY;
+        return LINE_BUSY;
     if (!serial_)
         return BLOCK_TIMEOUT;
     serial_->Drain();
@@ -156,7 +160,6 @@ int SerialPort::ReadChar(int* wait)
 {
     LineGate::Hold hold(LineGate::Kind::kExchange);
     if (!hold) {
-        lastResult_ = LINE_BUSY;
         if (wait)
             *wait = 1;
         return 0;
@@ -184,7 +187,7 @@ int SerialPort::WriteBlock(const void* buffer, int count)
 {
     LineGate::Hold hold(LineGate::Kind::kExchange);
     if (!hold)
-        return lastResult_ = LINE_BUSY;
+        return LINE_BUSY;
     if (!serial_ || serial_->PutBuffer(buffer, count) != 0)
         return serial_ && serial_->IsLost() ? PORT_LOST : WRITE_FAILED;
     return OK;
@@ -206,7 +209,7 @@ int SerialPort::SendRaw(const std::string& text, bool pace)
 {
     LineGate::Hold hold(LineGate::Kind::kExchange);
     if (!hold)
-        return lastResult_ = LINE_BUSY;
+        return LINE_BUSY;
     if (!serial_)
         return lastResult_ = WRITE_FAILED;
     inputFound_ = serial_->RXCount();
@@ -244,7 +247,7 @@ int SerialPort::SendText(const std::string& text)
 {
     LineGate::Hold hold(LineGate::Kind::kExchange);
     if (!hold)
-        return lastResult_ = LINE_BUSY;
+        return LINE_BUSY;
     if (!serial_)
         return WRITE_FAILED;
     // Pending input would be taken for the reply: discard it and wait (a
@@ -256,6 +259,20 @@ int SerialPort::SendText(const std::string& text)
     if (serial_->PutString(text.c_str()) <= 0 && !text.empty())
         return serial_->IsLost() ? PORT_LOST : WRITE_FAILED;
     return OK;
+}
+
+int SerialPort::GetLastResult() const { return LineGate::MayTalk() ? lastResult_ : LINE_BUSY; }
+
+void SerialPort::FlushInput()
+{
+    if (serial_ && LineGate::MayTalk())
+        serial_->RXFlush(0);
+}
+
+void SerialPort::FlushOutput()
+{
+    if (serial_ && LineGate::MayTalk())
+        serial_->TXFlush();
 }
 
 void SerialPort::WaitSeconds(float seconds) { platform::WaitMsPumping(comm::ScaledMs(seconds)); }

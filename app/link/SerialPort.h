@@ -2,7 +2,9 @@
 // The program's one handle on a PC serial port: the line settings, and the
 // reads, writes and waits on which the instrument protocol is built.
 // Port numbers are the instrument world's "COMn"; PortResolver maps them to
-// devices.
+// devices. Every read and write takes the instrument's line (LineGate): a
+// caller the line refuses gets LINE_BUSY and changes nothing of the port,
+// whose result, input, rate and time-out stay as the holder left them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +23,9 @@ public:
 
     int Open();
     int Close();
+    // A caller that the line refuses changes neither the rate nor the
+    // time-out of the conversation that holds it (LINE_BUSY; the time-out
+    // as it was).
     int SetBaud(int rate);
     int GetBaud() const { return baud_; }
     // Seconds; 0 sets 2. Returns the previous value.
@@ -64,7 +69,9 @@ public:
     void WaitSeconds(float seconds);
 
     bool IsOpen() const { return open_; }
-    int GetLastResult() const { return lastResult_; }
+    // A caller that the line refuses (LineGate) has done nothing on it: it
+    // reads LINE_BUSY, never the result of the conversation that holds it.
+    int GetLastResult() const;
     int GetPortIndex() const { return portIndex_; }
     // The device of the last Open, and the system's reason (an errno value)
     // when that Open failed, else 0.
@@ -86,16 +93,10 @@ public:
     // The library's serial object (null while closed).
     comm::GFSerial* Serial() { return serial_.get(); }
     int RXCount() { return serial_ ? serial_->RXCount() : 0; }
-    void FlushInput()
-    {
-        if (serial_)
-            serial_->RXFlush(0);
-    }
-    void FlushOutput()
-    {
-        if (serial_)
-            serial_->TXFlush();
-    }
+    // What another conversation has on the line is not a refused caller's
+    // to discard: both do nothing for it.
+    void FlushInput();
+    void FlushOutput();
     void FlushBoth()
     {
         FlushInput();

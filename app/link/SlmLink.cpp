@@ -1,6 +1,7 @@
 #include "SlmLink.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "CheckCharacter.h"
@@ -31,16 +32,31 @@ void SlmLink::SetLastErrorReply(const std::string& text)
     lastErrorReply_ = text.substr(0, kErrorReplyMax);
 }
 
+void SlmLink::ForgetFirmwareRevision()
+{
+    if (LineGate::MayTalk())
+        firmwareRevision_.clear();
+}
+
+bool SlmLink::TakeActiveMeasurementResolved()
+{
+    return LineGate::MayTalk() && std::exchange(activeResolved_, false);
+}
+
+int SlmLink::GetLastResult() const { return LineGate::MayTalk() ? lastResult_ : LINE_BUSY; }
+
 int SlmLink::SendCommand(const std::string& command, std::string* reply, int replyMax, int timeout, int tries)
 {
+    // The tries and the waits between them are one exchange. Refused, it
+    // changes nothing: the result, the replies and the kept answers stay
+    // those of the conversation that has the line.
+    LineGate::Hold hold(LineGate::Kind::kExchange);
+    if (!hold)
+        return LINE_BUSY;
     if (!port_)
         return lastResult_ = NOT_CONNECTED;
     if (port_->IsLost())
         return lastResult_ = SerialPort::PORT_LOST;
-    // The tries and the waits between them are one exchange.
-    LineGate::Hold hold(LineGate::Kind::kExchange);
-    if (!hold)
-        return lastResult_ = LINE_BUSY;
     port_->FlushBoth();
     lastResult_ = 0;
     if (reply)
@@ -89,12 +105,12 @@ int SlmLink::SendCommand(const std::string& command, std::string* reply, int rep
 
 int SlmLink::Sync()
 {
+    LineGate::Hold hold(LineGate::Kind::kExchange);
+    if (!hold)
+        return LINE_BUSY;
     platform::WaitCursor cursor;
     if (!port_)
         return lastResult_ = NOT_CONNECTED;
-    LineGate::Hold hold(LineGate::Kind::kExchange);
-    if (!hold)
-        return lastResult_ = LINE_BUSY;
     port_->SendRaw("@@", false);
     char line[513];
     int n = 0;

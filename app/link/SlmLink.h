@@ -3,6 +3,16 @@
 // instrument's checksummed commands over the port, reads their replies,
 // caches the identification texts, runs the connect handshake and owns the
 // XMODEM receiver of a download.
+//
+// Every exchange takes the instrument's line (LineGate), and so does every
+// call that asks more than once or pauses after its question: a timer that
+// asks inside it is refused. A refused call sends and reads nothing and
+// changes nothing of the link: the last result, the replies, the kept
+// answers (serial number, identification, revision, application, active
+// setup, bandwidth), the download's receiver and the recall's flag stay as
+// the conversation that has the line left them. The refused caller learns
+// of it from what the call returns: LINE_BUSY, or no answer (an empty text,
+// false, 0, APP_UNKNOWN).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,7 +64,7 @@ public:
     const std::string& GetCachedFirmwareRevision() const { return firmwareRevision_; }
     // The instrument's firmware is being replaced: the kept revision is
     // unknown until GetFirmwareRevision reads it again.
-    void ForgetFirmwareRevision() { firmwareRevision_.clear(); }
+    void ForgetFirmwareRevision();
     // The kept revision as a decimal number; 0.0 while it is unknown.
     double GetFirmwareVersion() const;
     // The kept revision reads as a number.
@@ -112,7 +122,7 @@ public:
     int RecallItem(int index);
     // True once after a recall stored ("&F103") or discarded ("S1,1") the
     // instrument's active measurement: its directory has changed.
-    bool TakeActiveMeasurementResolved() { return std::exchange(activeResolved_, false); }
+    bool TakeActiveMeasurementResolved();
     const std::string& GetSsaBandwidth();
     int SetSsaBandwidth(int value);
     int Run();
@@ -134,7 +144,9 @@ public:
     void CancelDownload();
     void SendCancel();
 
-    int GetLastResult() const { return lastResult_; }
+    // A caller that the line refuses (LineGate) has asked nothing: it reads
+    // LINE_BUSY, never the result of the conversation that holds the line.
+    int GetLastResult() const;
     const std::string& GetLastErrorReply() const { return lastErrorReply_; }
     const std::string& GetReply() const { return reply_; }
     SerialPort* GetPort() const { return port_; }

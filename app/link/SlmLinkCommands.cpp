@@ -130,6 +130,10 @@ const struct {
     int code;
 } kBaudCodes[] = {{300, 0}, {1200, 1}, {2400, 2}, {9600, 3}, {19200, 4}, {28800, 5}, {57600, 6}, {115200, 7}};
 
+// What a refused caller gets for a text it asked: no answer, while the
+// answer kept for the conversation that has the line stays as it is.
+const std::string kNoAnswer;
+
 }  // namespace
 
 int SlmLink::Query(const std::string& command, std::string& reply, int max, int timeout)
@@ -139,6 +143,11 @@ int SlmLink::Query(const std::string& command, std::string& reply, int max, int 
 
 const std::string& SlmLink::GetSerialNumber()
 {
+    // The question and the pause after it are one exchange: a refused one
+    // leaves the kept answer and the result as they are.
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return kNoAnswer;
     if (Query("R89", serialNumber_, 10, 2) != 0)
         serialNumber_.clear();
     WaitSeconds(0.1);
@@ -147,6 +156,11 @@ const std::string& SlmLink::GetSerialNumber()
 
 const std::string& SlmLink::GetIdentification()
 {
+    // The question and the pause after it are one exchange: a refused one
+    // leaves the kept answer and the result as they are.
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return kNoAnswer;
     if (Query("R1", identification_, 25, 2) != 0)
         identification_.clear();
     WaitSeconds(0.1);
@@ -155,6 +169,11 @@ const std::string& SlmLink::GetIdentification()
 
 const std::string& SlmLink::GetFirmwareRevision()
 {
+    // The question and the pause after it are one exchange: a refused one
+    // leaves the kept answer and the result as they are.
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return kNoAnswer;
     if (Query("R90", firmwareRevision_, 25, 2) != 0)
         firmwareRevision_.clear();
     WaitSeconds(0.1);
@@ -175,6 +194,9 @@ bool SlmLink::IsFirmwareVersionKnown() const
 
 int SlmLink::GetApplicationCode()
 {
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return APP_UNKNOWN;
     if (Query("R180", applicationName_, 10, 2) != 0) {
         applicationName_.clear();
         return APP_UNKNOWN;
@@ -199,6 +221,9 @@ int SlmLink::QueryText(const std::string& command, std::string& reply, int max, 
 
 const std::string& SlmLink::GetActiveSetupName()
 {
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return kNoAnswer;
     if (QueryText("Q204", activeSetupName_, 10, 2) != 0)
         activeSetupName_.clear();
     return activeSetupName_;
@@ -264,6 +289,9 @@ int SlmLink::SetTime(const std::string& text)
 
 int SlmLink::SetWeekday(int weekday)
 {
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return LINE_BUSY;
     if (weekday < 0 || weekday > 7)
         return lastResult_ = NOT_AVAILABLE;
     std::string reply;
@@ -272,6 +300,10 @@ int SlmLink::SetWeekday(int weekday)
 
 int SlmLink::SetClockFromPC()
 {
+    // Date, time and weekday: one exchange.
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return LINE_BUSY;
     std::time_t now = std::time(nullptr);
     std::tm t{};
     localtime_r(&now, &t);
@@ -303,6 +335,9 @@ int SlmLink::AskRunState(std::string& state, int replyMax, int timeout)
 
 bool SlmLink::IsRunning()
 {
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return false;
     std::string state;
     const int result = AskRunState(state, 10, 2);
     WaitSeconds(0.2);
@@ -321,6 +356,9 @@ bool SlmLink::HasActiveMeasurement()
 
 bool SlmLink::HasStoredData()
 {
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return false;
     std::string reply;
     Query("M4", reply, 10, 1);
     if (AskRunState(reply, 10, 1) != 0)
@@ -330,6 +368,11 @@ bool SlmLink::HasStoredData()
 
 int SlmLink::GetStoredCount()
 {
+    // The question and the pause after it are one exchange: the result is
+    // the question's, whatever a timer asks in the pause.
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return 0;
     std::string reply;
     int result = Query("R181", reply, 10, 2);
     WaitSeconds(0.25);
@@ -351,6 +394,9 @@ int SlmLink::GetStoredCount()
 
 long SlmLink::GetExpectedBytes()
 {
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return 0;
     std::string reply;
     long bytes = 0;
     if (Query("R182", reply, 20, 2) == 0 && !ParseByteCount(reply, bytes))
@@ -370,6 +416,9 @@ int SlmLink::SelectFile(int number)
 
 int SlmLink::ConfirmFile(int number)
 {
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return LINE_BUSY;
     const int first = SelectFile(number);
     if (first != NOT_AVAILABLE)
         return first;
@@ -403,6 +452,9 @@ int SlmLink::NextFile()
 
 int SlmLink::RecallItem(int index)
 {
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return LINE_BUSY;
     platform::WaitCursor cursor;
     int count = GetStoredCount();
     if (lastResult_ != 0)
@@ -462,6 +514,9 @@ int SlmLink::RecallItem(int index)
 
 int SlmLink::WaitIdle()
 {
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return LINE_BUSY;
     for (int seconds = 0; seconds <= kIdleLimitSeconds; ++seconds) {
         std::string reply;
         int64_t tick = platform::Clock::NowMs();
@@ -476,6 +531,9 @@ int SlmLink::WaitIdle()
 
 int SlmLink::WaitReady()
 {
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return LINE_BUSY;
     platform::WaitCursor cursor;
     if (!port_)
         return lastResult_;
@@ -495,10 +553,8 @@ void SlmLink::Connect(int baud)
     // The breaks, the handshake and the change of rate are one exchange:
     // nothing else may talk between them.
     LineGate::Hold hold(LineGate::Kind::kExchange);
-    if (!hold) {
-        lastResult_ = LINE_BUSY;
+    if (!hold)
         return;
-    }
     port_->SetBaud(9600);
     bool connected = false;
     for (int attempt = 0; attempt < 3 && !connected && !port_->IsLost(); ++attempt) {
@@ -528,6 +584,9 @@ void SlmLink::Connect(int baud)
 
 const std::string& SlmLink::GetSsaBandwidth()
 {
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return kNoAnswer;
     if (Query("Q150", ssaBandwidth_, 10, 2) != 0)
         ssaBandwidth_.clear();
     ssaBandwidth_ = ssaBandwidth_.substr(0, 3);
@@ -554,6 +613,9 @@ int SlmLink::Stop()
 
 int SlmLink::PurgeAllData()
 {
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return LINE_BUSY;
     Sync();
     std::string reply;
     Query("M4", reply, 100, 1);
@@ -579,6 +641,10 @@ int SlmLink::SetParam207(double value)
 
 int SlmLink::StartDownload(DownloadMonitor* monitor)
 {
+    // Refused, it leaves the receiver of the download that has the line.
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return LINE_BUSY;
     receiver_.reset();
     if (!port_ || !port_->Serial() || !monitor)
         return lastResult_ = NOT_CONNECTED;
@@ -603,19 +669,24 @@ int SlmLink::RunDownload(const std::string& fileName)
     // holds the line here, its Cancel keeping its input.
     LineGate::Hold line(LineGate::Kind::kCommand);
     if (!line)
-        return lastResult_ = LINE_BUSY;
+        return LINE_BUSY;
     return receiver_->Receive(fileName);
 }
 
 void SlmLink::SendCancel()
 {
-    if (port_ && port_->Serial())
+    // Past the port's checks: a refused caller cancels no one's transfer.
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (line && port_ && port_->Serial())
         for (int i = 0; i < 3; ++i)
             port_->Serial()->WriteChar(comm::kCan);
 }
 
 void SlmLink::CancelDownload()
 {
+    LineGate::Hold line(LineGate::Kind::kExchange);
+    if (!line)
+        return;
     SendCancel();
     receiver_.reset();
     Sync();

@@ -1,16 +1,20 @@
 #pragma once
 // What the event loop is doing on the program's behalf. A wait that keeps
-// the window alive runs the event loop, and a timer or a queued call may
-// fire inside it: such code runs nested in the waiting code, one background
-// dispatch deeper. The program's application object counts these; headless,
-// the count stays 0 unless a test counts its own.
+// the window alive runs the event loop, and the program's own timers may
+// fire inside it (the clock read-out's tick, the idle update): such code
+// runs nested in the waiting code, one background dispatch deeper. Each of
+// the program's timers counts itself where it is handled; whatever Qt
+// delivers (the user's clicks, keys, mnemonics, and the timers through
+// which Qt delivers some of them) is never counted. Headless, the count
+// stays 0 unless a test counts its own.
 namespace platform {
 
-// How many timer or queued-call dispatches are running, one inside another,
-// since the innermost dispatch of the user's own input.
+// How many of the program's timer dispatches are running, one inside
+// another, since the innermost dispatch of the user's own input.
 int BackgroundDepth();
 
-// Counts one background dispatch for its lifetime.
+// Counts one background dispatch for its lifetime: a program timer's
+// handler holds one around its work.
 class BackgroundDispatch {
 public:
     BackgroundDispatch();
@@ -20,8 +24,7 @@ public:
 };
 
 // The user's input (a click, a key) for its lifetime: what it starts is the
-// user's, however deep the event loop runs it (a test's timer clicks as a
-// person does).
+// user's, however deep the event loop runs it.
 class UserDispatch {
 public:
     UserDispatch();

@@ -8,6 +8,7 @@
 #include <QTimerEvent>
 
 #include "DateEdits.h"
+#include "Dispatch.h"
 #include "PageLayout.h"
 #include "PageText.h"
 #include "Prompter.h"
@@ -143,9 +144,12 @@ void PropPageSysTime::Load()
 
 void PropPageSysTime::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == timerId_)
+    if (event->timerId() == timerId_) {
+        // The tick is the program's own: inside another conversation's wait
+        // its question is kept off the line.
+        platform::BackgroundDispatch background;
         OnClockTick();
-    else
+    } else
         SysSetupPage::timerEvent(event);
 }
 

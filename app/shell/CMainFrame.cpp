@@ -24,6 +24,7 @@
 #include "CSdiDoc.h"
 #include "CSdiView.h"
 #include "Clock.h"
+#include "Dispatch.h"
 #include "CommandIds.h"
 #include "Files.h"
 #include "HistogramOptions.h"
@@ -114,6 +115,9 @@ CMainFrame::CMainFrame(CSdiDoc* doc, QWidget* parent) : QMainWindow(parent), doc
     // exactly when its menu entry would, whether or not a menu was opened.
     idleTimer_ = new QTimer(this);
     connect(idleTimer_, &QTimer::timeout, this, [this] {
+        // The program's own timer: nothing it starts may talk inside a
+        // command's wait.
+        platform::BackgroundDispatch background;
         if (isVisible())
             UpdateCommandUI();
     });

@@ -370,6 +370,9 @@ void CSdiDoc::OnConnect()
 
 int CSdiDoc::ConnectInstrument(int portNumber, int baudRate)
 {
+    // One command, from the breaks to the System setup's reload: no clock
+    // question between its exchanges, and its dialog keeps the user's input.
+    CMainFrame::BusyCommand busy(frame_);
     int result = SlmLink::NOT_CONNECTED;
     platform::WaitCursor wait;
     Disconnect();

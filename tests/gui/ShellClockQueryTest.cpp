@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "GFTiming.h"
+
 #include "CommandIds.h"
 #include "FirmwareUpdateDialog.h"
 #include "PropSheetSetup.h"
@@ -42,9 +44,11 @@ struct Command {
     int listed;
 };
 
-class ClockQueryTest : public fieldtest::Shell, public ::testing::TestWithParam<Command> {
+// The main window against the simulated J57, on the System setup's
+// Date/Time tab.
+class ClockShell : public fieldtest::Shell {
 protected:
-    ClockQueryTest()
+    ClockShell()
     {
         setups.setups.clear();
         for (int i = 1; i <= kSetups; ++i)
@@ -84,6 +88,29 @@ protected:
         EXPECT_EQ(Shown().toStdString(), shown.toStdString()) << "the read-out never showed the instrument's clock";
         EXPECT_TRUE(Sent("R2"));
     }
+    // Until the page's tick has asked the clock; the test fails when it
+    // never does.
+    void WaitForATick()
+    {
+        sim.ClearTranscript();
+        QDeadlineTimer deadline(5000);
+        while (!Sent("R2") && !deadline.hasExpired())
+            QTest::qWait(5);
+        ASSERT_TRUE(Sent("R2")) << "the clock was never asked";
+    }
+};
+
+class ClockQueryTest : public ClockShell, public ::testing::TestWithParam<Command> {};
+// With the program's pump: its waits run the page's timer as they do in the
+// program.
+class ClockQueryMomentsTest : public ClockShell, public ::testing::Test {
+protected:
+    shelltest::ProgramPump pump;
+};
+// With the clock's reply lost or answered.
+class ClockConnectTest : public ClockShell, public ::testing::TestWithParam<bool> {
+protected:
+    shelltest::ProgramPump pump;
 };
 
 // The command, while the setups' blocks come late: no clock question among
@@ -123,6 +150,67 @@ TEST_P(ClockQueryTest, NoClockQuestionReachesTheInstrumentWhileACommandTalks)
         ShowTheClock();
     ExpectTheClockShown("Fri 06Jan2003 13:45:10", "2003 Jan 06 13:45:10");
 }
+
+// Download View clicked at a sweep of moments after a tick of the clock,
+// with the instrument's real pauses: the page's question comes inside the
+// pause after the count of stored files at some of them, and is kept off
+// the line; the view opens every time, with no message.
+TEST_F(ClockQueryMomentsTest, DownloadViewOpensAtEveryMomentAfterATick)
+{
+    j57.files.push_back({shelltest::StoredFileInfo("MEAS1", "RTA"), "data"});
+    StartOnSystem();
+    ShowTheClock();
+    ExpectTheClockShown("Thu 05Jan2003 12:30:07", "2003 Jan 05 12:30:07");
+    const comm::ScopedTimeScale real(1.0, shelltest::kSimAnswerScale);
+    for (int afterTick = 0; afterTick < 1000; afterTick += 100) {
+        SCOPED_TRACE("clicked " + std::to_string(afterTick) + " ms after a tick");
+        if (Sheet().currentWidget() != Sheet().GetPage(Id::SysTime))
+            ShowTheClock();
+        WaitForATick();
+        QTest::qWait(afterTick);
+        shelltest::ClickToolbarButton(f.Frame(), cmd::DownloadView);
+        EXPECT_TRUE(f.Doc().IsDownloadViewActive());
+        EXPECT_TRUE(f.prompter.Boxes().empty()) << f.prompter.LastText();
+        shelltest::ClickToolbarButton(f.Frame(), cmd::SetupView);
+        ASSERT_TRUE(f.Doc().IsSetupViewActive());
+    }
+}
+
+// Connect again from the Date/Time tab, with the instrument's real pauses:
+// the page goes on ticking until the System setup is read again, but no
+// clock question goes out among the connect's exchanges, also where the
+// clock's reply would be lost; the connect succeeds without a message. The
+// instrument misses the ready check's first sync, and the connect waits a
+// second before it asks again: a tick of the page comes inside it.
+TEST_P(ClockConnectTest, NoClockQuestionAmongTheConnectsExchanges)
+{
+    StartOnSystem();
+    ShowTheClock();
+    ExpectTheClockShown("Thu 05Jan2003 12:30:07", "2003 Jan 05 12:30:07");
+    const comm::ScopedTimeScale real(1.0, shelltest::kSimAnswerScale);
+    if (GetParam())
+        for (int i = 1; i <= 10; ++i)
+            sim.SilenceReplyTo("R2", i);
+    sim.SilenceReplyTo("@", 2);  // the handshake's sync, then the ready check's
+    sim.ClearTranscript();
+    ClickConnectIn(cmd::Connect);
+    EXPECT_TRUE(f.Doc().IsConnected());
+    EXPECT_TRUE(f.prompter.Boxes().empty()) << f.prompter.LastText();
+    // The connect's frames: from the first to the system settings' read;
+    // the page asks again once it has ended.
+    std::vector<std::string> sent;
+    for (const sim::Frame& frame : sim.Transcript())
+        sent.push_back(frame.command);
+    const auto last = std::find(sent.begin(), sent.end(), "&Q2");
+    ASSERT_NE(last, sent.end()) << "the System setup was not read again";
+    EXPECT_GE(sent.size(), 6u);
+    for (auto at = sent.begin(); at != last; ++at)
+        EXPECT_NE(*at, "R2") << "the clock was asked inside the connect, after " << (at - sent.begin())
+                             << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(ClockReply, ClockConnectTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Lost" : "Answered"; });
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, ClockQueryTest,

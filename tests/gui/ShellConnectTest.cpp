@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
+#include <QTimer>
 
 #include "CSdiView.h"
 #include "CommandIds.h"
@@ -176,6 +178,45 @@ TEST_F(ConnectTest, WithoutAnInstrumentTheDialogShowsTheCodeAndStaysOpen)
                                              "No response from instrument");
                                });
     EXPECT_FALSE(f.Doc().IsConnected());
+}
+
+// Close or Escape while an attempt waits on an instrument that never
+// answers: the dialog goes at once. The connect is one command, which
+// leaves the user's input to its dialog; the program's waits deliver it
+// (they would hold it back for a lone exchange, which no offscreen click
+// can show: the test reads the waits' own rule at the moment it acts).
+TEST_F(ConnectTest, CloseOrEscapeDuringAnAttemptOnASilentInstrumentActsAtOnce)
+{
+    const shelltest::ProgramPump pump;
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Close");
+        sim.SilenceNext(1000);
+        bool acted = false, inputHeldBack = true, goneAtOnce = false;
+        shelltest::DriveNextDialog<ConnectDialog>(
+            [this] { shelltest::ClickToolbarButton(f.Frame(), cmd::Connect); },
+            [&](ConnectDialog* dialog) {
+                QTimer during;
+                during.setSingleShot(true);
+                QObject::connect(&during, &QTimer::timeout, [&] {
+                    acted = true;
+
+                    inputHeldBack = platform::InputDeferred();
+                    if (escape)
+                        QTest::keyClick(dialog, Qt::Key_Escape);
+                    else
+                        QTest::mouseClick(dialog->findChild<QPushButton*>("closeButton"), Qt::LeftButton);
+                    goneAtOnce = !dialog->isVisible();
+                });
+                during.start(300);
+
+                QTest::mouseClick(dialog->findChild<QPushButton*>("connectButton"), Qt::LeftButton);
+            });
+        EXPECT_TRUE(acted) << "the attempt ended before the user acted";
+        EXPECT_FALSE(inputHeldBack);
+        EXPECT_TRUE(goneAtOnce);
+        EXPECT_FALSE(f.Doc().IsConnected());
+        EXPECT_FALSE(f.Frame().IsBusy());
+    }
 }
 
 }  // namespace

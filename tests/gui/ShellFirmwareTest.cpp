@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -76,17 +77,22 @@ protected:
     }
 
     // Upgrade Firmware in the File menu, the file picked with Browse, and
-    // Start. The instrument holds no data: nothing is asked before.
-    void UpgradeFromTheMenu()
+    // Start pressed as given. The instrument holds no data: nothing is asked
+    // before.
+    void UpgradeFromTheMenu(shelltest::Press press = shelltest::Press::kMouse)
     {
         f.prompter.ExpectFile((folder / "j57-0571234.cvk").string());
-        QObject::connect(&timer, &QTimer::timeout, [this] {
+        QObject::connect(&timer, &QTimer::timeout, [this, press] {
             auto* firmware = qobject_cast<FirmwareUpdateDialog*>(QApplication::activeModalWidget());
             if (!firmware || !handled.insert(firmware).second)
                 return;
             firmwareShown = true;
             QTest::mouseClick(firmware->findChild<QPushButton*>("browseButton"), Qt::LeftButton);
-            QTest::mouseClick(firmware->findChild<QPushButton*>("startButton"), Qt::LeftButton);
+            shelltest::PressButton(firmware->findChild<QPushButton*>("startButton"), press);
+            // A press Qt delivers from the button's timer acts a moment later.
+            QDeadlineTimer deadline(30000);
+            while (!loader.rebooted && f.prompter.Boxes().empty() && !deadline.hasExpired())
+                QTest::qWait(10);
             if (firmware->isVisible())
                 QTest::mouseClick(firmware->findChild<QPushButton*>("cancelButton"), Qt::LeftButton);
         });
@@ -133,6 +139,29 @@ TEST_F(ShellFirmwareTest, UpgradeFromTheCommandLineConnectsPurgesUpgradesAndEnds
     EXPECT_TRUE(ImageArrived());
     EXPECT_TRUE(loader.rebooted);
 }
+
+// Start pressed in every way a person presses it, a mnemonic and an
+// assistive technology's press among them (both come from the button's own
+// timer): the upgrade runs, and nothing says the J57 is busy.
+class ShellFirmwarePressTest : public ShellFirmwareTest, public ::testing::WithParamInterface<shelltest::Press> {};
+
+TEST_P(ShellFirmwarePressTest, StartPressedAnyWayUpgrades)
+{
+    ASSERT_TRUE(f.Start());
+    ASSERT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
+    f.Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Frame()));
+    f.prompter.Expect("The firmware upgrade is complete.", platform::IDOK);
+    UpgradeFromTheMenu(GetParam());
+    EXPECT_TRUE(ImageArrived());
+    EXPECT_EQ(f.prompter.Pending(), 0u) << f.prompter.LastText();
+    EXPECT_EQ(f.prompter.Boxes().size(), 1u) << f.prompter.LastText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, ShellFirmwarePressTest,
+                         ::testing::Values(shelltest::Press::kMouse, shelltest::Press::kSpace,
+                                           shelltest::Press::kMnemonic, shelltest::Press::kAnimateClick),
+                         [](const auto& info) { return shelltest::PressName(info.param); });
 
 // The instrument restarts on firmware of another revision: the end of the
 // upgrade names it, the System page shows it (also when the upgrade ran from

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
@@ -28,10 +29,12 @@
 #include "CMainFrame.h"
 #include "CSdiApp.h"
 #include "CSdiDoc.h"
+#include "Clock.h"
 #include "CommandIds.h"
 #include "Dispatch.h"
 #include "Files.h"
 #include "Profile.h"
+#include "QtPlatform.h"
 #include "PropSheetSetup.h"
 #include "ScriptedPrompter.h"
 #include "TranslatorVersion.h"
@@ -63,6 +66,20 @@ public:
     std::vector<std::string> asked;
     bool registered = true;
     bool result = true;
+};
+
+// The pump hook and the wait cursor exactly as the program has them, for
+// its life: the waits let the window run, its timers and the user's input.
+class ProgramPump {
+public:
+    ProgramPump() { platform::InstallQtPump(); }
+    ~ProgramPump()
+    {
+        platform::SetPumpHook({});
+        platform::WaitCursor::SetHook({});
+    }
+    ProgramPump(const ProgramPump&) = delete;
+    ProgramPump& operator=(const ProgramPump&) = delete;
 };
 
 class ShellFixture {
@@ -179,6 +196,54 @@ inline void ClickListEntry(QComboBox* combo, int index)
         QTest::keyClick(popup, at < index ? Qt::Key_Down : Qt::Key_Up);
     QTest::keyClick(popup, Qt::Key_Return);
     ASSERT_EQ(combo->currentIndex(), index);
+}
+
+// The ways a person presses a dialog's button. Qt delivers some of them
+// through the button's own timer (QAbstractButton::animateClick): a
+// mnemonic, which some desktop themes give the standard buttons, and an
+// assistive technology's press.
+enum class Press { kMouse, kSpace, kMnemonic, kAnimateClick };
+
+inline const char* PressName(Press press)
+{
+    switch (press) {
+    case Press::kMouse: return "Mouse";
+    case Press::kSpace: return "Space";
+    case Press::kMnemonic: return "Mnemonic";
+    default: return "AnimateClick";
+    }
+}
+
+// Presses the button in that way. The press may act later, from the event
+// loop: the caller waits for what it does.
+inline void PressButton(QPushButton* button, Press press)
+{
+    ASSERT_NE(button, nullptr);
+    switch (press) {
+    case Press::kMouse: QTest::mouseClick(button, Qt::LeftButton); break;
+    case Press::kSpace:
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        break;
+    case Press::kMnemonic: {
+        // As a theme labels it: the first letter marked, pressed with Alt.
+        const QString text = button->text().remove('&');
+        button->setText("&" + text);
+        // A mnemonic acts in the active window: the dialog, as a person
+        // sees it.
+        QWidget* window = button->window();
+        window->activateWindow();
+        QDeadlineTimer deadline(5000);
+        while (QApplication::activeWindow() != window && !deadline.hasExpired())
+            QTest::qWait(5);
+        ASSERT_EQ(QApplication::activeWindow(), window) << "the dialog never became the active window";
+        QWidget* focus = window->focusWidget();
+        QTest::keyClick(focus ? focus : window, Qt::Key(Qt::Key_A + (text.at(0).toUpper().toLatin1() - 'A')),
+                        Qt::AltModifier);
+        break;
+    }
+    case Press::kAnimateClick: button->animateClick(); break;
+    }
 }
 
 inline void ClickToolbarButton(CMainFrame& frame, int id)

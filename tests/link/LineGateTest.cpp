@@ -1,5 +1,6 @@
-// One conversation with the instrument at a time: what a timer or a queued
-// call starts inside another conversation's waits never reaches the line.
+// One conversation with the instrument at a time: what the program's timers
+// start inside another conversation's waits never reaches the line, and
+// changes nothing of that conversation.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -95,6 +96,113 @@ TEST_F(LineGateTest, ATimerInsideAnExchangeOrACommandSendsNothing)
         // A command keeps the user's input: its Cancel and its questions.
         EXPECT_FALSE(inputDeferred_);
         EXPECT_FALSE(LineGate::IsHeld());
+    }
+}
+
+// A clock question refused in the pause after a call's answer is the
+// timer's failure only: the call's own result is the one it read.
+TEST_F(LineGateTest, AQuestionRefusedInTheCallsPauseLeavesTheCallsResult)
+{
+    j57_.files.resize(3);
+    const struct {
+        const char* name;
+        const char* command;
+        std::function<std::string(SlmLink&)> call;
+        std::string expected;
+    } calls[] = {
+        {"stored count", "R181", [](SlmLink& l) { return std::to_string(l.GetStoredCount()); }, "3"},
+        {"serial number", "R89", [](SlmLink& l) { return l.GetSerialNumber(); }, "S0571234"},
+        {"identification", "R1", [](SlmLink& l) { return l.GetIdentification(); }, "Morvek-Audio Model J57"},
+        {"firmware revision", "R90", [](SlmLink& l) { return l.GetFirmwareRevision(); }, "1.07"},
+        {"run state", "R3,1", [](SlmLink& l) { return std::string(l.IsRunning() ? "running" : "stopped"); },
+         "stopped"},
+    };
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.name);
+        fired_ = false;
+        OnFirstPump([this] { return GetClock(); });
+        sim_.ClearTranscript();
+        LineGate::Hold command(LineGate::Kind::kCommand);
+        ASSERT_TRUE(command);
+        EXPECT_EQ(c.call(link_), c.expected);
+        EXPECT_TRUE(fired_);
+        EXPECT_EQ(nested_, SlmLink::LINE_BUSY);
+        EXPECT_EQ(link_.GetLastResult(), 0);
+        EXPECT_EQ(port_.GetLastResult(), 0);
+        EXPECT_EQ(sim_.Commands(), Commands{c.command});
+    }
+}
+
+// Whatever a timer calls inside a command, it is refused before it changes
+// anything of the command's conversation: the link's and the port's last
+// result, the kept answers, the port's settings; and the refused caller
+// reads the refusal, not the command's result.
+TEST_F(LineGateTest, ARefusedCallChangesNothingOfTheConversationItWasKeptOutOf)
+{
+    j57_.files.resize(2);
+    ASSERT_EQ(link_.GetSerialNumber(), "S0571234");
+    ASSERT_EQ(link_.GetIdentification(), "Morvek-Audio Model J57");
+    ASSERT_EQ(link_.GetFirmwareRevision(), "1.07");
+    port_.SetTimeout(2);
+    DownloadMonitor monitor(nullptr);
+    const struct {
+        const char* name;
+        // True when the caller was told of its refusal.
+        std::function<bool(SlmLink&, SerialPort&)> call;
+    } intruders[] = {
+        {"serial number", [](SlmLink& l, SerialPort&) { return l.GetSerialNumber().empty(); }},
+        {"identification", [](SlmLink& l, SerialPort&) { return l.GetIdentification().empty(); }},
+        {"firmware revision", [](SlmLink& l, SerialPort&) { return l.GetFirmwareRevision().empty(); }},
+        {"active setup", [](SlmLink& l, SerialPort&) { return l.GetActiveSetupName().empty(); }},
+        {"bandwidth", [](SlmLink& l, SerialPort&) { return l.GetSsaBandwidth().empty(); }},
+        {"application", [](SlmLink& l, SerialPort&) { return l.GetApplicationCode() == SlmLink::APP_UNKNOWN; }},
+        {"run state", [](SlmLink& l, SerialPort&) { return !l.IsRunning(); }},
+        {"stored count", [](SlmLink& l, SerialPort&) { return l.GetStoredCount() == 0; }},
+        {"idle wait", [](SlmLink& l, SerialPort&) { return l.WaitIdle() == SlmLink::LINE_BUSY; }},
+        {"ready check", [](SlmLink& l, SerialPort&) { return l.WaitReady() == SlmLink::LINE_BUSY; }},
+        {"recall", [](SlmLink& l, SerialPort&) { return l.RecallItem(0) == SlmLink::LINE_BUSY; }},
+        {"weekday", [](SlmLink& l, SerialPort&) { return l.SetWeekday(9) == SlmLink::LINE_BUSY; }},
+        {"download",
+         [&monitor](SlmLink& l, SerialPort&) { return l.StartDownload(&monitor) == SlmLink::LINE_BUSY; }},
+        {"cancel", [](SlmLink& l, SerialPort&) { l.CancelDownload(); return true; }},
+        {"forget revision", [](SlmLink& l, SerialPort&) { l.ForgetFirmwareRevision(); return true; }},
+        {"handshake", [](SlmLink& l, SerialPort&) { l.Connect(19200); return true; }},
+        {"port read",
+         [](SlmLink&, SerialPort& p) {
+             char line[16];
+             int n = 0;
+             return p.ReadLine(line, &n, 0, 15) == SerialPort::LINE_BUSY && p.GetLastResult() == SerialPort::LINE_BUSY;
+         }},
+        {"port settings", [](SlmLink&, SerialPort& p) { return p.SetTimeout(9) == 2 && p.SetBaud(300) != 0; }},
+    };
+    for (const auto& intruder : intruders) {
+        SCOPED_TRACE(intruder.name);
+        fired_ = false;
+        bool told = false;
+        int seen = 0;
+        OnFirstPump([&] {
+            told = intruder.call(link_, port_);
+            seen = link_.GetLastResult();
+            return 0;
+        });
+        sim_.ClearTranscript();
+        {
+            LineGate::Hold command(LineGate::Kind::kCommand);
+            ASSERT_TRUE(command);
+            EXPECT_EQ(link_.GetStoredCount(), 2);  // waits 0.25 s after its answer
+            EXPECT_EQ(link_.GetLastResult(), 0);
+            EXPECT_EQ(port_.GetLastResult(), 0);
+        }
+        EXPECT_TRUE(fired_);
+        EXPECT_TRUE(told);
+        EXPECT_EQ(seen, SlmLink::LINE_BUSY);
+        EXPECT_EQ(sim_.Commands(), Commands{"R181"});
+        EXPECT_EQ(link_.SerialNumberText(), "S0571234");
+        EXPECT_EQ(link_.IdentificationText(), "Morvek-Audio Model J57");
+        EXPECT_EQ(link_.GetCachedFirmwareRevision(), "1.07");
+        EXPECT_EQ(port_.GetTimeout(), 2);
+        EXPECT_EQ(port_.GetBaud(), 9600);
+        EXPECT_EQ(link_.GetSerialNumber(), "S0571234");  // the line is the command's no more
     }
 }
 

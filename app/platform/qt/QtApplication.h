@@ -1,7 +1,9 @@
 #pragma once
-// The program's application object: a QApplication that counts the
-// background dispatches (timers, queued calls) it delivers, so that code a
-// wait's event loop runs nested can be told from the code that waits.
+// The program's application object: a QApplication that tells the user's
+// own input from what the program itself starts from the event loop. The
+// program's timers count themselves as background where they are handled
+// (platform::BackgroundDispatch); here the user's input, delivered inside
+// such a dispatch, starts from the top again.
 #include <QApplication>
 
 namespace platform {
