@@ -11,8 +11,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -45,6 +47,50 @@ namespace {
 constexpr int kShortText = 12;
 // QLineEdit's margin on either side of its text.
 constexpr int kTextMargin = 2;
+
+// The menu bar takes the focus from a field the user is still in (Alt
+// alone, a menu opened from the keyboard, Escape out of a menu opened with
+// the mouse), and keeps it until the user moves on. It gives it back to the
+// field on Escape or when an entry is chosen; it passes it on to another
+// widget when the user clicks one: the field is left then, and is sent the
+// focus-out it was spared, so that its correction, its page's check and
+// whatever else watches it for leaving run as though the user had left it
+// directly. Another window taking the focus from the bar meanwhile changes
+// nothing: the bar has it again when the window comes back.
+class MenuBarPassOn : public QObject {
+public:
+    static void Watch()
+    {
+        static QPointer<MenuBarPassOn> watch;
+        if (!watch && qApp)
+            watch = new MenuBarPassOn(qApp);
+    }
+
+private:
+    explicit MenuBarPassOn(QObject* parent) : QObject(parent)
+    {
+        connect(qApp, &QApplication::focusChanged, this, &MenuBarPassOn::OnFocusChanged);
+    }
+
+    void OnFocusChanged(QWidget* from, QWidget* to)
+    {
+        if (qobject_cast<QMenuBar*>(to)) {
+            // From no widget, the window came back to the bar.
+            if (from)
+                field_ = qobject_cast<QLineEdit*>(from);
+            return;
+        }
+        if (!field_ || !to || to->window() != field_->window())
+            return;
+        QPointer<QLineEdit> field = std::exchange(field_, nullptr);
+        if (to == field)
+            return;
+        QFocusEvent left(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(field, &left);
+    }
+
+    QPointer<QLineEdit> field_;
+};
 
 }  // namespace
 
@@ -275,14 +321,34 @@ void FilteredEdit::CorrectAsLeft()
 
 bool FilteredEdit::IsLeaving(const QFocusEvent& event)
 {
-    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
+    const Qt::FocusReason reason = event.reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return false;
+    // The focus goes to the menu bar: by its own reason, or by whatever
+    // moved it there. The focus widget is already the one that gets it.
+    if (reason == Qt::MenuBarFocusReason || qobject_cast<QMenuBar*>(QApplication::focusWidget())) {
+        MenuBarPassOn::Watch();
+        return false;
+    }
+    return true;
 }
 
 void FilteredEdit::focusOutEvent(QFocusEvent* event)
 {
-    if (IsLeaving(*event))
+    if (IsLeaving(*event)) {
         CorrectAsLeft();
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    // The user is still in the field: what is selected stays selected, so
+    // that the next key replaces it. The line edit keeps it for a popup
+    // menu and another window, not for the menu bar.
+    const int start = selectionStart();
+    const int end = selectionEnd();
+    const bool backwards = cursorPosition() == start;
     QLineEdit::focusOutEvent(event);
+    if (start >= 0 && !hasSelectedText())
+        backwards ? setSelection(end, start - end) : setSelection(start, end - start);
 }
 
 void FilteredEdit::keyPressEvent(QKeyEvent* event)

@@ -74,8 +74,12 @@ public:
 
     // The loss of focus leaves the field: the focus moves to another field
     // or control. A menu opening over the field (its own context menu among
-    // them) and another window being activated are no leaving: the user is
-    // still in the field when the menu closes or the window comes back.
+    // them), the menu bar taking the focus (Alt, a menu opened from the
+    // keyboard, Escape out of a menu opened with the mouse) and another
+    // window being activated are no leaving: the user is still in the field
+    // when the menu closes, the bar gives the focus back or the window comes
+    // back. When the bar passes the focus on to another widget of the window
+    // instead, the field is left then: it is sent a focus-out of its own.
     static bool IsLeaving(const QFocusEvent& event);
 
     // Tests replace the beep of a refused keystroke.
@@ -102,7 +106,8 @@ protected:
     // The class's correction of a text the user typed (IsTyped). None by
     // default.
     virtual void CorrectTyped() {}
-    // Leaving the field (IsLeaving) corrects what the user typed.
+    // Leaving the field (IsLeaving) corrects what the user typed; a loss of
+    // focus that is no leaving keeps the text and its selection.
     void focusOutEvent(QFocusEvent* event) override;
 
     // A number or a month of a few characters is as wide as they are, not

@@ -89,7 +89,8 @@ PropPageRtaLogicOut::PropPageRtaLogicOut() : RtaSetupPage("Logic Out", "Logic Ou
     auto* mapRow = new QGridLayout;
     auto* map = new MapEdit(this);
     map->setObjectName("logicOutMap");
-    // A menu opened over the map, or another window, leaves the user in it.
+    // A menu opened over the map, the menu bar or another window leaves the
+    // user in it.
     map->onFocusLost = [this](const QFocusEvent* event) {
         if (FilteredEdit::IsLeaving(*event))
             OnLogicOutMapKillFocus();

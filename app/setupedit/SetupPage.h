@@ -167,9 +167,9 @@ protected:
     bool Greyed(const QWidget* field) const { return !field->isEnabledTo(this); }
     // event is the focus-out of a field the user leaves, as the field's own
     // correction knows it (FilteredEdit::IsLeaving: the focus moves to
-    // another field or control, not to a menu or another window, the
-    // message of a refusal among them), and not because the sheet is taking
-    // its pages off.
+    // another field or control, not to a menu, the menu bar or another
+    // window, the message of a refusal among them), and not because the
+    // sheet is taking its pages off.
     bool IsLeaving(const QEvent* event) const;
     // The field holds a text of the user's: FilteredEdit::IsTyped, the one
     // notion its correction acts on; a plain line edit's modified state.

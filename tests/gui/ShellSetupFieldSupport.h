@@ -17,6 +17,7 @@
 
 #include "CharClassEdit.h"
 #include "CommandIds.h"
+#include "MeasurementSetupFields.h"
 #include "PropSheetSetup.h"
 #include "SetupBlockBuilder.h"
 #include "SetupNameDialog.h"
@@ -89,6 +90,30 @@ inline SetupBlockBuilder TimerBlock(int mode)
         .Byte(kStopDate + 2, 0x24);
 }
 
+// A TAL setup with its Ln values on (both of the ZU-Reru's bits), Ln 1 at
+// 1.67.
+inline std::unique_ptr<SetupRec> Tal()
+{
+    namespace F = MeasurementSetupFields;
+    return FileSetup(SetupType::kTal,
+                     Block(7).Bit(F::kModeFlags, 6).Bit(F::kStoreFlags, 1).Fixed88(F::kLn1, 1, 171));
+}
+
+// Two files alike, or where they first differ.
+inline ::testing::AssertionResult SameBytes(const std::string& a, const std::string& b)
+{
+    if (a == b)
+        return ::testing::AssertionSuccess();
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        ++at;
+    auto byte = [](const std::string& s, size_t i) {
+        return i < s.size() ? std::to_string(static_cast<uint8_t>(s[i])) : std::string("none");
+    };
+    return ::testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size() << ", first difference at "
+                                         << at << ": " << byte(a, at) << " and " << byte(b, at);
+}
+
 // The instrument's system settings: auto off after 12 minutes, the
 // backlight on for 30 seconds.
 inline std::string SystemBlock()
@@ -116,6 +141,20 @@ inline void Keys(QLineEdit* field, const char* keys, bool tab)
         QTest::keyClick(field, Qt::Key_Tab);
     else
         ASSERT_TRUE(field->hasFocus());
+}
+
+// "125" in a field of 0 to 100, where no key can type it: "12.5" typed (and
+// left with Tab, or not), then its point deleted. The field keeps the focus
+// and the text, which its page refuses when the field is left.
+inline void TypeOverHundred(QLineEdit* field, bool tab)
+{
+    Keys(field, "12.5", tab);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_Right);
+    QTest::keyClick(field, Qt::Key_Right);
+    QTest::keyClick(field, Qt::Key_Delete);
+    EXPECT_EQ(field->text(), "125");
 }
 
 class Shell : public shelltest::SimShell {
@@ -200,8 +239,12 @@ public:
         return FieldOn(page, name);
     }
 
-    // Save Setup to File of the selected setup; the file's bytes.
-    std::string SaveToFile() { return SaveSetupToFile(dir.path().toStdString() + "/saved.set"); }
+    // Save Setup to File of the selected setup, by the toolbar button or as
+    // `give` gives it; the file's bytes.
+    std::string SaveToFile(const std::function<void()>& give = {})
+    {
+        return SaveSetupToFile(dir.path().toStdString() + "/saved.set", give);
+    }
     // Save Setup to J57 of the selected setup under the name; the block the
     // instrument holds under it.
     std::string SaveToJ57(const std::string& name, const std::string& extension)
@@ -237,6 +280,23 @@ public:
     QTemporaryDir dir;
     SetupRec* other = nullptr;
 };
+
+// The setup block of a setup file: after its key, its end marker and the
+// CRC.
+inline std::string FileBlock(const std::string& file)
+{
+    const size_t key = file.find('\x1A');
+    return key == std::string::npos ? std::string() : file.substr(key + 3);
+}
+
+// Save Setup to File, by the toolbar button or as `give` gives it: the
+// block's byte at offset; -1 when the block is shorter.
+inline int SavedByte(Shell& s, size_t offset, const std::function<void()>& give = {})
+{
+    const std::string block = FileBlock(s.SaveToFile(give));
+    EXPECT_GT(block.size(), offset);
+    return block.size() > offset ? static_cast<uint8_t>(block[offset]) : -1;
+}
 
 inline void ClickSet(Shell& s)
 {

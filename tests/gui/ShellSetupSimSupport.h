@@ -2,6 +2,7 @@
 // What the setup command tests against the simulated J57 share: the
 // program on a fast clock with the simulator bound to COM1.
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <optional>
@@ -122,15 +123,18 @@ public:
                         [](QDialog* dialog) { dialog->findChild<QPushButton*>("connectButton")->click(); });
     }
 
-    // Save Setup to File of the selected setup, clicked on the toolbar, the
-    // file dialog answered with path (a file there is removed first); the
-    // file's bytes.
-    std::string SaveSetupToFile(const std::string& path)
+    // Save Setup to File of the selected setup, clicked on the toolbar (or
+    // given as `give` gives it: by a menu entry), the file dialog answered
+    // with path (a file there is removed first); the file's bytes.
+    std::string SaveSetupToFile(const std::string& path, const std::function<void()>& give = {})
     {
         QFile::remove(QString::fromStdString(path));
         f.prompter.ExpectFile(path);
         f.Frame().UpdateCommandUI();  // as the idle update does
-        ClickToolbarButton(f.Frame(), cmd::SaveSetupToFile);
+        if (give)
+            give();
+        else
+            ClickToolbarButton(f.Frame(), cmd::SaveSetupToFile);
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }

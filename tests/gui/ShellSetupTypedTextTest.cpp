@@ -36,23 +36,6 @@ int CurrentMonthNumber()
 // Six months from now: a month taken uncorrected shows.
 int OtherMonth() { return (CurrentMonthNumber() + 5) % 12 + 1; }
 
-// The setup block of a setup file: after its key, its end marker and the
-// CRC.
-std::string FileBlock(const std::string& file)
-{
-    const size_t key = file.find('\x1A');
-    return key == std::string::npos ? std::string() : file.substr(key + 3);
-}
-
-// Save Setup to File: the block's byte at offset; -1 when the block is
-// shorter.
-int SavedByte(Shell& s, size_t offset)
-{
-    const std::string block = FileBlock(s.SaveToFile());
-    EXPECT_GT(block.size(), offset);
-    return block.size() > offset ? static_cast<uint8_t>(block[offset]) : -1;
-}
-
 // A LOG block timer run in the other month; an FFT count of 3 averages.
 std::unique_ptr<SetupRec> LogTimer()
 {

@@ -55,23 +55,8 @@ std::string CurrentYear()
     return std::to_string(local.tm_year + 1900);
 }
 
-// Two files alike, or where they first differ.
-::testing::AssertionResult SameBytes(const std::string& a, const std::string& b)
-{
-    if (a == b)
-        return ::testing::AssertionSuccess();
-    size_t at = 0;
-    while (at < a.size() && at < b.size() && a[at] == b[at])
-        ++at;
-    auto byte = [](const std::string& s, size_t i) {
-        return i < s.size() ? std::to_string(static_cast<uint8_t>(s[i])) : std::string("none");
-    };
-    return ::testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size() << ", first difference at "
-                                         << at << ": " << byte(a, at) << " and " << byte(b, at);
-}
-
-// The setups of the cases besides Fft and TimerBlock: a time history of 10
-// periods of 10 seconds with LAFTM5, or of the given unit without it;
+// The setups of the cases besides Fft, TimerBlock and Tal: a time history
+// of 10 periods of 10 seconds with LAFTM5, or of the given unit without it;
 // pass-by exceedances.
 std::unique_ptr<SetupRec> LogTimer() { return FileSetup(SetupType::kLog, TimerBlock(2)); }
 std::unique_ptr<SetupRec> SsaTimer() { return FileSetup(SetupType::kSsa, TimerBlock(0)); }
@@ -97,12 +82,6 @@ std::unique_ptr<SetupRec> LogEvents()
     return FileSetup(SetupType::kLog, Block(2).Byte(F::kMinimumDuration, 6));
 }
 std::unique_ptr<SetupRec> Ism() { return FileSetup(SetupType::kIsm, Block(1).Byte(F::kThreshold, 80)); }
-// Ln values on (both of the ZU-Reru's bits), Ln 1 at 1.67.
-std::unique_ptr<SetupRec> Tal()
-{
-    return FileSetup(SetupType::kTal,
-                     Block(7).Bit(F::kModeFlags, 6).Bit(F::kStoreFlags, 1).Fixed88(F::kLn1, 1, 171));
-}
 // A linear detector time of 0.5 s.
 std::unique_ptr<SetupRec> Rta()
 {
@@ -346,13 +325,7 @@ std::string GreyedThen(const Greyed& c, const GreyWay& way, bool refused)
     const QString loaded = field->text();
     if (refused) {
         // "12.5" left, then its point deleted: "125".
-        Keys(field, "12.5", true);
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTest::keyClick(field, Qt::Key_Home);
-        QTest::keyClick(field, Qt::Key_Right);
-        QTest::keyClick(field, Qt::Key_Right);
-        QTest::keyClick(field, Qt::Key_Delete);
-        EXPECT_EQ(field->text(), "125");
+        TypeOverHundred(field, true);
         s.f.prompter.Expect(c.message, platform::IDOK).AllowUnused();
     }
     c.grey(s, page);
