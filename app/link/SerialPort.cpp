@@ -261,8 +261,6 @@ int SerialPort::SendText(const std::string& text)
     return OK;
 }
 
-int SerialPort::GetLastResult() const { return LineGate::MayTalk() ? lastResult_ : LINE_BUSY; }
-
 void SerialPort::FlushInput()
 {
     if (serial_ && LineGate::MayTalk())

@@ -69,9 +69,9 @@ public:
     void WaitSeconds(float seconds);
 
     bool IsOpen() const { return open_; }
-    // A caller that the line refuses (LineGate) has done nothing on it: it
-    // reads LINE_BUSY, never the result of the conversation that holds it.
-    int GetLastResult() const;
+    // The result of the last read or write that had the line: a refused
+    // caller learns of its refusal from what it called, not from here.
+    int GetLastResult() const { return lastResult_; }
     int GetPortIndex() const { return portIndex_; }
     // The device of the last Open, and the system's reason (an errno value)
     // when that Open failed, else 0.

@@ -43,8 +43,6 @@ bool SlmLink::TakeActiveMeasurementResolved()
     return LineGate::MayTalk() && std::exchange(activeResolved_, false);
 }
 
-int SlmLink::GetLastResult() const { return LineGate::MayTalk() ? lastResult_ : LINE_BUSY; }
-
 int SlmLink::SendCommand(const std::string& command, std::string* reply, int replyMax, int timeout, int tries)
 {
     // The tries and the waits between them are one exchange. Refused, it

@@ -144,9 +144,9 @@ public:
     void CancelDownload();
     void SendCancel();
 
-    // A caller that the line refuses (LineGate) has asked nothing: it reads
-    // LINE_BUSY, never the result of the conversation that holds the line.
-    int GetLastResult() const;
+    // The result of the last exchange that had the line: a refused caller
+    // learns of its refusal from what it called, not from here.
+    int GetLastResult() const { return lastResult_; }
     const std::string& GetLastErrorReply() const { return lastErrorReply_; }
     const std::string& GetReply() const { return reply_; }
     SerialPort* GetPort() const { return port_; }

@@ -135,8 +135,8 @@ TEST_F(LineGateTest, AQuestionRefusedInTheCallsPauseLeavesTheCallsResult)
 
 // Whatever a timer calls inside a command, it is refused before it changes
 // anything of the command's conversation: the link's and the port's last
-// result, the kept answers, the port's settings; and the refused caller
-// reads the refusal, not the command's result.
+// result, the kept answers, the port's settings. The refused caller learns
+// of it from what it called.
 TEST_F(LineGateTest, ARefusedCallChangesNothingOfTheConversationItWasKeptOutOf)
 {
     j57_.files.resize(2);
@@ -171,7 +171,7 @@ TEST_F(LineGateTest, ARefusedCallChangesNothingOfTheConversationItWasKeptOutOf)
          [](SlmLink&, SerialPort& p) {
              char line[16];
              int n = 0;
-             return p.ReadLine(line, &n, 0, 15) == SerialPort::LINE_BUSY && p.GetLastResult() == SerialPort::LINE_BUSY;
+             return p.ReadLine(line, &n, 0, 15) == SerialPort::LINE_BUSY;
          }},
         {"port settings", [](SlmLink&, SerialPort& p) { return p.SetTimeout(9) == 2 && p.SetBaud(300) != 0; }},
     };
@@ -179,10 +179,8 @@ TEST_F(LineGateTest, ARefusedCallChangesNothingOfTheConversationItWasKeptOutOf)
         SCOPED_TRACE(intruder.name);
         fired_ = false;
         bool told = false;
-        int seen = 0;
         OnFirstPump([&] {
             told = intruder.call(link_, port_);
-            seen = link_.GetLastResult();
             return 0;
         });
         sim_.ClearTranscript();
@@ -195,7 +193,6 @@ TEST_F(LineGateTest, ARefusedCallChangesNothingOfTheConversationItWasKeptOutOf)
         }
         EXPECT_TRUE(fired_);
         EXPECT_TRUE(told);
-        EXPECT_EQ(seen, SlmLink::LINE_BUSY);
         EXPECT_EQ(sim_.Commands(), Commands{"R181"});
         EXPECT_EQ(link_.SerialNumberText(), "S0571234");
         EXPECT_EQ(link_.IdentificationText(), "Morvek-Audio Model J57");
