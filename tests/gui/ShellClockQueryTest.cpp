@@ -15,11 +15,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-
-#include "GFTiming.h"
+#include <QTimer>
 
 #include "CommandIds.h"
+#include "Dispatch.h"
 #include "FirmwareUpdateDialog.h"
+#include "GFTiming.h"
 #include "PropSheetSetup.h"
 #include "SetupPage.h"
 #include "ShellSetupFieldSupport.h"
@@ -174,6 +175,40 @@ TEST_F(ClockQueryMomentsTest, DownloadViewOpensAtEveryMomentAfterATick)
         shelltest::ClickToolbarButton(f.Frame(), cmd::SetupView);
         ASSERT_TRUE(f.Doc().IsSetupViewActive());
     }
+}
+
+// The instrument stops answering while the page shows its clock. Each tick
+// asks, and while its question is on the line the user's input waits (a
+// command the user starts must not cut into it); but no longer than one
+// answer's time-out, so that the window goes on taking the user's clicks
+// and keys. The longest wait is taken from the last moment the program
+// would have delivered the user's input to the next.
+TEST_F(ClockQueryMomentsTest, ASilentInstrumentKeepsTheUsersInputWaitingOneTimeOutAtATime)
+{
+    StartOnSystem();
+    ShowTheClock();
+    ExpectTheClockShown("Thu 05Jan2003 12:30:07", "2003 Jan 05 12:30:07");
+    sim.SilenceNext(1000);
+    sim.ClearTranscript();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastDeliverable = 0, longestWait = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (platform::InputDeferred())
+            return;
+        longestWait = std::max(longestWait, clock.elapsed() - lastDeliverable);
+        lastDeliverable = clock.elapsed();
+    });
+    watch.start(5);
+    QTest::qWait(4000);
+    watch.stop();
+    longestWait = std::max(longestWait, clock.elapsed() - lastDeliverable);
+    const std::vector<std::string> sent = sim.Commands();
+    EXPECT_GE(std::count(sent.begin(), sent.end(), "R2"), 2) << "the page stopped asking";
+    // One answer's time-out is a second, half of it here.
+    EXPECT_LE(longestWait, 1500) << "the user's input waited " << longestWait << " ms";
+    EXPECT_EQ(Shown().toStdString(), "2003 Jan 05 12:30:07");
 }
 
 // Connect again from the Date/Time tab, with the instrument's real pauses:
