@@ -12,6 +12,7 @@
 #include "CSdiView.h"
 #include "CommandIds.h"
 #include "ConnectDialog.h"
+#include "Dispatch.h"
 #include "GFTiming.h"
 #include "J57Instrument.h"
 #include "J57Setups.h"

@@ -31,7 +31,6 @@
 #include "CSdiDoc.h"
 #include "Clock.h"
 #include "CommandIds.h"
-#include "Dispatch.h"
 #include "Files.h"
 #include "Profile.h"
 #include "QtPlatform.h"
@@ -144,12 +143,7 @@ void DriveNextDialog(Action&& action, Drive&& drive)
             return;
         }
         came = true;
-        {
-            // What drive does stands for the person at the dialog, not for
-            // the timer that lets the test act while the dialog runs.
-            platform::UserDispatch user;
-            drive(dialog);
-        }
+        drive(dialog);
         if (dialog->isVisible())
             dialog->reject();
     });
