@@ -11,7 +11,6 @@
 #include "GFCrc16.h"
 #include "GFTiming.h"
 #include "LineGate.h"
-#include "LinkResultText.h"
 #include "Prompter.h"
 #include "SerialPort.h"
 #include "SetupDirList.h"
@@ -81,11 +80,11 @@ bool FirmwareUpdater::Start(bool calibration, const std::string& romPath, const 
         return false;
     // The loader's records, the copy to flash and the reconnections are one
     // conversation; the dialog's Cancel keeps its input meanwhile.
+    // Refused to code that does not act for the line's holder: it tells
+    // nothing, since a message would hold the holder's conversation up.
     LineGate::Hold line(LineGate::Kind::kCommand);
-    if (!line) {
-        platform::AppPrompter().Message(LinkResultText(SlmLink::LINE_BUSY), platform::Icon::Error);
+    if (!line)
         return false;
-    }
     const int former = port_->GetBaud();
     if (former > 57600) {
         ui_.SetStatus("Temporarily reducing Baud rate to 57600...");

@@ -1,28 +1,21 @@
 #include "LineGate.h"
 
-std::vector<int>& LineGate::Depths()
-{
-    // The background depth of each granted hold, the innermost last.
-    static std::vector<int> depths;
-    return depths;
-}
+bool LineGate::IsHeld() { return platform::LineHeld(); }
 
-bool LineGate::IsHeld() { return !Depths().empty(); }
-
-bool LineGate::MayTalk() { return Depths().empty() || platform::BackgroundDepth() <= Depths().back(); }
+bool LineGate::MayTalk() { return !platform::LineHeld() || platform::CurrentCaller() == platform::LineHolder(); }
 
 LineGate::Hold::Hold(Kind kind)
 {
     if (!MayTalk())
         return;
-    if (kind == Kind::kExchange && Depths().empty())
+    if (kind == Kind::kExchange && !platform::LineHeld())
         deferral_.emplace();
-    Depths().push_back(platform::BackgroundDepth());
+    platform::PushLineHold(kind == Kind::kCommand);
     granted_ = true;
 }
 
 LineGate::Hold::~Hold()
 {
     if (granted_)
-        Depths().pop_back();
+        platform::PopLineHold();
 }

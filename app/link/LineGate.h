@@ -4,14 +4,15 @@
 // if it asked the instrument something there, its question and the
 // command's would cut into each other. Every exchange and every command
 // holds the line for its time: a hold asked for while another is held is
-// granted only to the holder itself (code at the same background depth, see
-// platform::BackgroundDepth), never to what the program's own timers start
-// inside the holder's waits. A refused hold reaches nothing on the line and
-// changes nothing of the conversation that has it; its caller learns of it
-// from what it called (LINE_BUSY), and a caller that can wait asks again
-// after (the clock read-out at its next tick).
+// granted only to the code that acts for the holder (platform::ActingFor):
+// the holder's own calls and the presses in the windows its command opened,
+// never what the event loop runs inside the holder's waits for anyone else
+// (a timer, a queued call, a press on the main window however it arrives).
+// A refused hold reaches nothing on the line and changes nothing of the
+// conversation that has it; its caller learns of it from what it called
+// (LINE_BUSY), and a caller that can wait asks again after (the clock
+// read-out at its next tick).
 #include <optional>
-#include <vector>
 
 #include "Dispatch.h"
 #include "LinkResult.h"
@@ -48,9 +49,8 @@ public:
 
     // True while anything holds the line.
     static bool IsHeld();
-    // True when a hold asked for now would be granted.
+    // True when a hold asked for now would be granted: the line is free,
+    // or the running code acts for its holder. An entry the user can reach
+    // while another conversation waits asks this before anything else.
     static bool MayTalk();
-
-private:
-    static std::vector<int>& Depths();
 };

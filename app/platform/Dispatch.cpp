@@ -1,21 +1,55 @@
 #include "Dispatch.h"
 
+#include <vector>
+
 namespace platform {
 
 namespace {
-int backgroundDepth = 0;
+
+int currentCaller = 0;
+int lastCaller = 0;
 int inputDeferrals = 0;
+
+struct LineHold {
+    int caller;
+    int command;
+};
+
+std::vector<LineHold>& Holds()
+{
+    static std::vector<LineHold> holds;
+    return holds;
+}
+
+int lastCommand = 0;
+
 }  // namespace
 
-int BackgroundDepth() { return backgroundDepth; }
+int CurrentCaller() { return currentCaller; }
 
-BackgroundDispatch::BackgroundDispatch() { ++backgroundDepth; }
+int NewCaller() { return ++lastCaller; }
 
-BackgroundDispatch::~BackgroundDispatch() { --backgroundDepth; }
+ActingFor::ActingFor(int caller) : saved_(currentCaller) { currentCaller = caller; }
 
-UserDispatch::UserDispatch() : saved_(backgroundDepth) { backgroundDepth = 0; }
+ActingFor::~ActingFor() { currentCaller = saved_; }
 
-UserDispatch::~UserDispatch() { backgroundDepth = saved_; }
+bool LineHeld() { return !Holds().empty(); }
+
+int LineHolder() { return Holds().empty() ? 0 : Holds().back().caller; }
+
+int LineCommand() { return Holds().empty() ? 0 : Holds().back().command; }
+
+void PushLineHold(bool command)
+{
+    const int outer = LineCommand();
+    Holds().push_back({currentCaller, command ? ++lastCommand : outer});
+}
+
+void PopLineHold()
+{
+    if (!Holds().empty())
+        Holds().pop_back();
+}
 
 bool InputDeferred() { return inputDeferrals > 0; }
 

@@ -1,40 +1,56 @@
 #pragma once
-// What the event loop is doing on the program's behalf. A wait that keeps
-// the window alive runs the event loop, and the program's own timers may
-// fire inside it (the clock read-out's tick, the idle update): such code
-// runs nested in the waiting code, one background dispatch deeper. Each of
-// the program's timers counts itself where it is handled; whatever Qt
-// delivers (the user's clicks, keys, mnemonics, and the timers through
-// which Qt delivers some of them) is never counted. Headless, the count
-// stays 0 unless a test counts its own.
+// Who the running code acts for, and who holds the instrument's line.
+//
+// A wait that keeps the window alive runs the event loop, and whatever the
+// loop delivers meanwhile (a timer, a queued call, the user's press on
+// another window, an assistive technology's action) runs nested in the
+// waiting code. Such code is not the waiting conversation: it acts for a
+// caller of its own, unless it reaches one of the windows the conversation
+// opened (its progress window, its dialogs), which act for it. The event
+// dispatch decides that (the program's application object); code that calls
+// on directly acts for whoever called it. Headless, everything acts for the
+// first caller unless a test says otherwise.
 namespace platform {
 
-// How many of the program's timer dispatches are running, one inside
-// another, since the innermost dispatch of the user's own input.
-int BackgroundDepth();
+// The caller the running code acts for.
+int CurrentCaller();
+// A caller nobody has acted for yet.
+int NewCaller();
 
-// Counts one background dispatch for its lifetime: a program timer's
-// handler holds one around its work.
-class BackgroundDispatch {
+// Acts for the given caller for its lifetime.
+class ActingFor {
 public:
-    BackgroundDispatch();
-    ~BackgroundDispatch();
-    BackgroundDispatch(const BackgroundDispatch&) = delete;
-    BackgroundDispatch& operator=(const BackgroundDispatch&) = delete;
-};
-
-// The user's input (a click, a key) for its lifetime: what it starts is the
-// user's, however deep the event loop runs it.
-class UserDispatch {
-public:
-    UserDispatch();
-    ~UserDispatch();
-    UserDispatch(const UserDispatch&) = delete;
-    UserDispatch& operator=(const UserDispatch&) = delete;
+    explicit ActingFor(int caller);
+    ~ActingFor();
+    ActingFor(const ActingFor&) = delete;
+    ActingFor& operator=(const ActingFor&) = delete;
 
 private:
     int saved_;
 };
+
+// Acts for a caller of its own, which holds nothing: a handler of the
+// program's own timers (the clock read-out's tick, the idle update) holds
+// one around its work.
+class BackgroundDispatch {
+public:
+    BackgroundDispatch() : acting_(NewCaller()) {}
+
+private:
+    ActingFor acting_;
+};
+
+// The instrument's line as the event dispatch needs to see it: whether it
+// is held, by which caller, and the innermost command among the holds. The
+// link's line gate decides who may take it and records each hold here.
+bool LineHeld();
+// The caller of every hold on the line (only the holder nests holds).
+int LineHolder();
+// The innermost command that holds the line (each command hold is numbered
+// anew, from 1), or 0 when the holds are lone exchanges or the line is free.
+int LineCommand();
+void PushLineHold(bool command);
+void PopLineHold();
 
 // While set, the waits that keep the window alive leave the user's input
 // queued: it is delivered once the wait is over.

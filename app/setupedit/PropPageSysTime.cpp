@@ -21,6 +21,7 @@ class DocumentClock : public InstrumentClock {
 public:
     explicit DocumentClock(SetupDocument* doc) : doc_(doc) {}
     bool IsSetupViewActive() const override { return doc_->IsSetupViewActive(); }
+    bool MayTalk() const override { return doc_->MayTalkToInstrument(); }
     int Get(int& year, int& month, int& day, int& hour, int& minute, int& second) const override
     {
         return doc_->GetInstrumentClock(year, month, day, hour, minute, second);
@@ -159,7 +160,7 @@ void PropPageSysTime::OnClockTick()
 {
     const PropSheetSetup* sheet = GetSheet();
     if (!sheet || sheet->currentWidget() != this || window()->isMinimized() || !clock_ ||
-        !clock_->IsSetupViewActive() || busy_)
+        !clock_->IsSetupViewActive() || busy_ || !clock_->MayTalk())
         return;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     const int result = clock_->Get(year, month, day, hour, minute, second);
@@ -223,6 +224,11 @@ void PropPageSysTime::OnManualClicked()
 // of February into March.
 void PropPageSysTime::OnSetClicked()
 {
+    // A press that reaches Set while another conversation waits on the line
+    // (an assistive technology's, a mnemonic's delivered late) sets nothing
+    // and tells nothing: a message would hold that conversation up.
+    if (clock_ && !clock_->MayTalk())
+        return;
     // A date or time the user is still in is sent as leaving it gives it.
     CorrectFieldsAsLeft();
     busy_ = true;

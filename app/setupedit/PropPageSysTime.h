@@ -19,6 +19,8 @@ class InstrumentClock {
 public:
     virtual ~InstrumentClock() = default;
     virtual bool IsSetupViewActive() const = 0;
+    // False while another conversation holds the instrument's line.
+    virtual bool MayTalk() const { return true; }
     // The link's result; -6 while no instrument is connected.
     virtual int Get(int& year, int& month, int& day, int& hour, int& minute, int& second) const = 0;
     virtual int Set(std::time_t localTime) = 0;

@@ -13,6 +13,9 @@ public:
     // The instrument as the setup pages see it.
     virtual std::string GetActiveSetupName() const = 0;
     virtual int GetInstrumentSetupType() const = 0;
+    // False while another conversation holds the instrument's line: what
+    // the running code would start there is kept off it (see LineGate).
+    virtual bool MayTalkToInstrument() const = 0;
     // The instrument's clock in the parts; the link's result.
     virtual int GetInstrumentClock(int& year, int& month, int& day, int& hour, int& minute, int& second) const = 0;
     virtual int SetInstrumentClock(std::time_t localTime) = 0;

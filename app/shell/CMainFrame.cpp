@@ -165,7 +165,7 @@ void CMainFrame::CreateMenus()
         // answer; it is asked once as that menu opens.
         const bool asksInstrument = std::string(title) == "&Setups";
         connect(menu, &QMenu::aboutToShow, this, [this, asksInstrument] {
-            if (IsBusy())
+            if (IsBusy() || !LineGate::MayTalk())
                 return;
             if (asksInstrument && doc_)
                 doc_->AskInstrumentActiveSetup();
@@ -280,7 +280,7 @@ std::vector<QAction*> CMainFrame::ActionsOf(int id) const
 
 // ------------------------------------------------------------ busy commands
 
-CMainFrame::BusyCommand::BusyCommand(CMainFrame* frame) : frame_(frame)
+CMainFrame::BusyCommand::BusyCommand(CMainFrame* frame) : frame_(line_ ? frame : nullptr)
 {
     if (frame_)
         frame_->BeginBusy();
@@ -359,8 +359,10 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 void CMainFrame::OnCommand(int id)
 {
     // Shortcuts reach their actions without a key event to this window; a
-    // command that waits takes no other one meanwhile.
-    if (IsBusy())
+    // command that waits takes no other one meanwhile, and neither does an
+    // exchange that holds the line by itself (a press Qt delivers from a
+    // timer or a queued call inside its wait is dropped).
+    if (IsBusy() || !LineGate::MayTalk())
         return;
     CSdiApp* app = CSdiApp::Instance();
     if (!(doc_ && doc_->OnCommand(id)) && !OnFrameCommand(id) && app)

@@ -46,18 +46,23 @@ public:
     // wait cursor; the command's own windows (its progress window with
     // Cancel, its questions) stay usable. It holds the instrument's line
     // from the command's first question to its last message: nothing a
-    // timer starts meanwhile reaches the instrument. Guards nest; a null
-    // frame is fine.
+    // timer or a press outside the command's windows starts meanwhile
+    // reaches the instrument. Guards nest; a null frame is fine.
+    //
+    // Refused (false) when another conversation holds the line: the command
+    // is not this caller's to run, and it returns at once, telling nothing
+    // (a message would stop the conversation under it until answered).
     class BusyCommand {
     public:
         explicit BusyCommand(CMainFrame* frame);
         ~BusyCommand();
         BusyCommand(const BusyCommand&) = delete;
         BusyCommand& operator=(const BusyCommand&) = delete;
+        explicit operator bool() const { return static_cast<bool>(line_); }
 
     private:
-        QPointer<CMainFrame> frame_;
         LineGate::Hold line_{LineGate::Kind::kCommand};
+        QPointer<CMainFrame> frame_;
     };
     bool IsBusy() const { return busy_ > 0; }
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "CSdiDoc.h"
+#include "LineGate.h"
 #include "MeasListCtrl.h"
 #include "Profile.h"
 #include "PropPageDownload.h"
@@ -248,6 +249,13 @@ void CMeasView::OnTypeChanged(int comboIndex)
 {
     if (comboIndex < 0)
         return;
+    if (!LineGate::MayTalk()) {
+        // The list is read again from the instrument: not while another
+        // conversation waits on the line. The filter stays as listed.
+        const QSignalBlocker quiet(typeCombo_);
+        typeCombo_->setCurrentIndex(typeCombo_->findData(typeFilter_));
+        return;
+    }
     typeFilter_ = typeCombo_->itemData(comboIndex).toInt();
     if (CSdiDoc* doc = GetDocument()) {
         ClearList();

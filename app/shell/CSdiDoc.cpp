@@ -177,6 +177,8 @@ void CSdiDoc::AskInstrumentActiveSetup()
     if (!record || record->GetOrigin() != SetupOrigin::kInstrument || record->IsSystemSetup())
         return;
     CMainFrame::BusyCommand busy(frame_);
+    if (!busy)
+        return;
     const std::string name = GetActiveSetupName();
     if (!link_ || link_->GetLastResult() != 0)
         return;
@@ -269,6 +271,8 @@ void CSdiDoc::OnDownloadView()
     if (!IsConnected())
         return;
     CMainFrame::BusyCommand busy(frame_);
+    if (!busy)
+        return;
     // A count that could not be read is no empty instrument: the failure is
     // told as it is.
     const int count = link_->GetStoredCount();
@@ -373,6 +377,8 @@ int CSdiDoc::ConnectInstrument(int portNumber, int baudRate)
     // One command, from the breaks to the System setup's reload: no clock
     // question between its exchanges, and its dialog keeps the user's input.
     CMainFrame::BusyCommand busy(frame_);
+    if (!busy)
+        return SlmLink::LINE_BUSY;
     int result = SlmLink::NOT_CONNECTED;
     platform::WaitCursor wait;
     Disconnect();
@@ -564,6 +570,8 @@ int CSdiDoc::GetInstrumentSetupType() const
     }
 }
 
+bool CSdiDoc::MayTalkToInstrument() const { return LineGate::MayTalk(); }
+
 int CSdiDoc::GetInstrumentClock(int& year, int& month, int& day, int& hour, int& minute, int& second) const
 {
     if (!link_) {
@@ -581,6 +589,8 @@ int CSdiDoc::SetInstrumentClock(std::time_t localTime)
         return SlmLink::NOT_CONNECTED;
     // Date, time and weekday are one command: no clock query between them.
     CMainFrame::BusyCommand busy(frame_);
+    if (!busy)
+        return SlmLink::LINE_BUSY;
     std::tm tm{};
     localtime_r(&localTime, &tm);
     char date[32];

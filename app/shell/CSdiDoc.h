@@ -111,6 +111,7 @@ public:
     // The instrument as the setup pages see it.
     std::string GetActiveSetupName() const override;
     int GetInstrumentSetupType() const override;
+    bool MayTalkToInstrument() const override;
     int GetInstrumentClock(int& year, int& month, int& day, int& hour, int& minute, int& second) const override;
     int SetInstrumentClock(std::time_t localTime) override;
     int SetInstrumentClockFromPC() override;

@@ -115,6 +115,8 @@ void CSdiDoc::DownloadMeasurements(uint32_t selectedCount, const std::string& ba
 {
     platform::WaitCursor wait;
     CMainFrame::BusyCommand busy(frame_);
+    if (!busy)
+        return;
     // The waiting rule of CSdiDoc.h: the view is checked after each wait and
     // the entry being fetched is held.
     QPointer<CMeasView> view = GetMeasView();

@@ -20,6 +20,8 @@ void CSdiDoc::OnRunInstrument()
         return;
     }
     CMainFrame::BusyCommand busy(frame_);
+    if (!busy)
+        return;
     if (link_->IsRunning()) {
         platform::AppPrompter().Message("The instrument is already running.");
         return;
@@ -40,6 +42,8 @@ void CSdiDoc::OnStopInstrument()
         return;
     }
     CMainFrame::BusyCommand busy(frame_);
+    if (!busy)
+        return;
     if (link_->IsRunning()) {
         if (const int result = link_->Stop(); result != 0)
             ShowLinkFailure(result);
@@ -59,6 +63,8 @@ void CSdiDoc::OnPurgeAll()
                                         platform::Icon::Question, platform::Buttons::YesNoCancel) != platform::IDYES)
         return;
     CMainFrame::BusyCommand busy(frame_);
+    if (!busy)
+        return;
     platform::WaitCursor wait;
     if (const int result = link_ ? link_->PurgeAllData() : SlmLink::NOT_CONNECTED; result != 0) {
         wait.Restore();
@@ -71,6 +77,8 @@ void CSdiDoc::OnUpgradeFirmware()
     if (!link_)
         return;
     CMainFrame::BusyCommand busy(frame_);
+    if (!busy)
+        return;
     platform::WaitCursor wait;
     // The instrument is stopped first; then its run state tells whether it
     // holds data. A state that cannot be read counts as data: the user is

@@ -278,6 +278,8 @@ void CSdiDoc::OnGetSetups()
     }
     platform::WaitCursor wait;
     CMainFrame::BusyCommand busy(frame_);
+    if (!busy)
+        return;
     SetupDirList directory(port_.get());
     const int count = directory.ReadDirectory("*.*");
     ProgressDialog progress("Loading Setups");
@@ -398,6 +400,8 @@ void CSdiDoc::OnSaveSetupToInstrument()
             return;
     }
     CMainFrame::BusyCommand busy(frame_);
+    if (!busy)
+        return;
     const std::shared_ptr<SetupRec> held = setups_.Share(record);
     if (link_->IsRunning()) {
         messages_.Show(Msg::InstrumentRunning);
@@ -431,6 +435,8 @@ int CSdiDoc::StoreSetupAs(const std::string& name)
     if (!record || !port_ || !link_)
         return 0;
     CMainFrame::BusyCommand busy(frame_);
+    if (!busy)
+        return 0;
     // Held across the waits below; its row is looked up again after them.
     const std::shared_ptr<SetupRec> held = setups_.Share(record);
     const std::string oldName = record->GetName();
@@ -562,6 +568,8 @@ int CSdiDoc::RenameSetup(const std::string& name)
         return renameHere();
 
     CMainFrame::BusyCommand busy(frame_);
+    if (!busy)
+        return 1;
     const std::shared_ptr<SetupRec> held = setups_.Share(record);
     SetupDirList directory(port_.get());
     const EntryFlags oldEntry = LookUp(directory, oldKey);
@@ -620,6 +628,8 @@ void CSdiDoc::OnMakeSetupCurrent()
     if (!record || record->GetOrigin() != SetupOrigin::kInstrument || !IsConnected())
         return;
     CMainFrame::BusyCommand busy(frame_);
+    if (!busy)
+        return;
     const std::shared_ptr<SetupRec> held = setups_.Share(record);
     const std::string name = record->GetName();
     const std::string key = InstrumentKey(*record, name);
@@ -661,6 +671,8 @@ void CSdiDoc::ChangeLock(bool lock)
     if (!record || record->GetOrigin() != SetupOrigin::kInstrument || !IsConnected())
         return;
     CMainFrame::BusyCommand busy(frame_);
+    if (!busy)
+        return;
     const std::shared_ptr<SetupRec> held = setups_.Share(record);
     const std::string name = record->GetName();
     const std::string key = InstrumentKey(*record, name);
@@ -701,6 +713,8 @@ void CSdiDoc::OnDeleteSetup()
     if (!IsConnected())
         return;
     CMainFrame::BusyCommand busy(frame_);
+    if (!busy)
+        return;
     const std::shared_ptr<SetupRec> held = setups_.Share(record);
     const std::string name = record->GetName();
     const std::string key = InstrumentKey(*record, name);

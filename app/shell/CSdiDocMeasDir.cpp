@@ -217,6 +217,8 @@ void CSdiDoc::SetListedActiveEntry(MeasMgrJ46::Entry active)
 int CSdiDoc::RefreshMeasurementList()
 {
     CMainFrame::BusyCommand busy(frame_);
+    if (!busy)
+        return SlmLink::LINE_BUSY;
     // Each question to the instrument lets window messages run; the walk
     // ends when the view it fills has gone meanwhile, or the line has.
     const QPointer<CMeasView> view = GetMeasView();
@@ -396,6 +398,8 @@ void CSdiDoc::ReadListAfterDownload(CMeasView& view, platform::WaitCursor& wait)
 void CSdiDoc::AddActiveMeasurement()
 {
     CMainFrame::BusyCommand busy(frame_);
+    if (!busy)
+        return;
     const QPointer<CMeasView> view = GetMeasView();
     if (!view || !link_)
         return;

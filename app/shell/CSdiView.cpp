@@ -198,6 +198,10 @@ std::unique_ptr<QMenu> CSdiView::MakeContextMenu(bool onItem)
 
 void CSdiView::ShowContextMenu(const QPoint& globalPos, bool onItem)
 {
+    // The item menu asks the instrument as it opens, and the menu's own loop
+    // would hold up a conversation that waits on the line meanwhile.
+    if (!LineGate::MayTalk())
+        return;
     if (std::unique_ptr<QMenu> menu = MakeContextMenu(onItem))
         menu->exec(globalPos);
 }

@@ -17,6 +17,7 @@
 #include "DownloadFileNames.h"
 #include "DownloadOptions.h"
 #include "DownloadOptionsDialog.h"
+#include "LineGate.h"
 #include "Files.h"
 #include "ShellIcons.h"
 #include "Prompter.h"
@@ -317,6 +318,11 @@ void PropPageDownload::OnBrowse()
 
 void PropPageDownload::OnDownload()
 {
+    // A press that reaches the page while another conversation waits on the
+    // line starts nothing: not even the options dialog, whose loop would
+    // hold that conversation up.
+    if (!LineGate::MayTalk())
+        return;
     platform::WaitCursor wait;
     if (selection_.IsEmpty() || !view_)
         return;

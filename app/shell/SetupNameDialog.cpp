@@ -7,6 +7,7 @@
 
 #include "CharClassEdit.h"
 #include "Clock.h"
+#include "LineGate.h"
 #include "Prompter.h"
 #include "QtPlatform.h"
 
@@ -42,6 +43,10 @@ void SetupNameDialog::accept()
         QDialog::accept();
         return;
     }
+    // OK is pressed once per store or rename: again only after the first
+    // has ended, and never while another conversation waits on the line.
+    if (submitting_ || !LineGate::MayTalk())
+        return;
     platform::WaitCursor wait;
     std::string name = platform::ToAnsi(edit_->text());
     name.erase(0, name.find_first_not_of(" \t"));
@@ -52,7 +57,9 @@ void SetupNameDialog::accept()
         edit_->setFocus();
         return;
     }
+    submitting_ = true;
     const int result = submit_(name);
+    submitting_ = false;
     if (Succeeded(result))
         QDialog::accept();
 }

@@ -34,6 +34,9 @@ protected:
 
 private:
     Submit submit_;
+    // While the document works on a name (its waits let the dialog's input
+    // run): a second OK, by whatever press, does nothing.
+    bool submitting_ = false;
     CharClassEdit* edit_;
     QLabel* extension_;
 };

@@ -4,6 +4,7 @@
 // instrument while a command talks to it, and it is asked again afterwards.
 #include <algorithm>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
+#include <QAbstractButton>
 #include <QPushButton>
+#include <QToolBar>
 #include <QTest>
 #include <QTimer>
 
@@ -23,7 +26,9 @@
 #include "GFTiming.h"
 #include "PropSheetSetup.h"
 #include "SetupPage.h"
+#include "ShellFirmwareSupport.h"
 #include "ShellSetupFieldSupport.h"
+#include "SlmLink.h"
 
 namespace {
 
@@ -243,6 +248,247 @@ TEST_P(ClockConnectTest, NoClockQuestionAmongTheConnectsExchanges)
         EXPECT_NE(*at, "R2") << "the clock was asked inside the connect, after " << (at - sent.begin())
                              << " frames";
 }
+
+// A press Qt delivers from the event loop rather than from the user's own
+// input: from the button's own timer (a mnemonic, an assistive technology:
+// QAbstractButton::animateClick), or as a queued call.
+enum class LatePress { kAnimateClick, kQueued };
+
+void PressLater(QAbstractButton* button, LatePress press)
+{
+    ASSERT_NE(button, nullptr);
+    if (press == LatePress::kAnimateClick)
+        button->animateClick();
+    else
+        QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+}
+
+bool IsSetFrame(const std::string& command)
+{
+    return command.rfind("S7,", 0) == 0 || command.rfind("S6,", 0) == 0 || command.rfind("S8,", 0) == 0;
+}
+
+// On the Date/Time tab, with the program's pump and the instrument's real
+// pauses: a press on the main window that comes while another conversation
+// holds the line starts nothing on it, and changes nothing of what that
+// conversation reports.
+class LatePressTest : public ClockShell, public ::testing::TestWithParam<LatePress> {
+protected:
+    QPushButton* SetButton() { return Sheet().GetPage(Id::SysTime)->findChild<QPushButton*>("set"); }
+    QAbstractButton* ToolbarButton(int id)
+    {
+        auto* toolBar = f.Frame().findChild<QToolBar*>("toolBar");
+        for (QAction* action : f.Frame().ActionsOf(id))
+            if (auto* button = qobject_cast<QAbstractButton*>(toolBar->widgetForAction(action)))
+                return button;
+        return nullptr;
+    }
+    // While the program waits, once `when` holds, the button is pressed in
+    // the test's way.
+    void PressWhen(std::function<bool()> when, std::function<QAbstractButton*()> button)
+    {
+        QObject::connect(&watch, &QTimer::timeout, [this, when, button] {
+            if (!when())
+                return;
+            watch.stop();
+            pressed = true;
+            PressLater(button(), GetParam());
+        });
+        watch.start(1);
+    }
+    std::function<bool()> Asked(const std::string& command)
+    {
+        return [this, command] { return Sent(command); };
+    }
+    // The index of the nth frame (from 1) of that command, or -1.
+    static int NthOf(const std::vector<std::string>& sent, const std::string& command, int nth)
+    {
+        for (size_t i = 0; i < sent.size(); ++i)
+            if (sent[i] == command && --nth == 0)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    shelltest::ProgramPump pump;
+    QTimer watch;
+    bool pressed = false;
+};
+
+// Set pressed while Upgrade Firmware sends its image to the loader: the
+// image arrives whole, the upgrade completes, and nothing of Set's joins the
+// loader's stream.
+TEST_P(LatePressTest, SetDuringTheFirmwareTransferLeavesTheUpgradeWhole)
+{
+    shelltest::FirmwareFolder firmware(sim);
+    StartOnSystem();
+    ShowTheClock();
+    const comm::ScopedTimeScale real(1.0, shelltest::kSimAnswerScale);
+    PressWhen(
+        [&] {
+            std::lock_guard lock(sim.Mutex());
+            return firmware.loader.records.size() >= 40 && !firmware.loader.rebooted;
+        },
+        [this] { return SetButton(); });
+    f.prompter.Expect("The firmware upgrade is complete.", platform::IDOK);
+    firmware.UpgradeFromTheMenu(f);
+    EXPECT_TRUE(pressed) << "Set was never pressed";
+    EXPECT_TRUE(firmware.ImageArrived());
+    EXPECT_EQ(f.prompter.Pending(), 0u) << f.prompter.LastText();
+    EXPECT_EQ(f.prompter.Boxes().size(), 1u) << f.prompter.LastText();
+}
+
+// Set pressed while Download View waits in the pause after its count of
+// stored files, the count answered or lost: nothing of Set's goes out inside
+// the command, and the command reports its own result (the view opens, or
+// the instrument's silence is told).
+TEST_P(LatePressTest, SetDuringDownloadViewsCountLeavesTheCountsResult)
+{
+    j57.files.push_back({shelltest::StoredFileInfo("MEAS1", "RTA"), "data"});
+    StartOnSystem();
+    ShowTheClock();
+    const comm::ScopedTimeScale real(1.0, shelltest::kSimAnswerScale);
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "count lost" : "count answered");
+        if (Sheet().currentWidget() != Sheet().GetPage(Id::SysTime))
+            ShowTheClock();
+        if (lost)
+            for (int i = 1; i <= SlmLink::kCommandTries; ++i)
+                sim.SilenceReplyTo("R181", i);
+        sim.ClearTranscript();
+        pressed = false;
+        PressWhen(Asked("R181"), [this] { return SetButton(); });
+        if (lost)
+            f.prompter.Expect("No response from instrument", platform::IDOK);
+        shelltest::ClickToolbarButton(f.Frame(), cmd::DownloadView);
+        watch.stop();
+        EXPECT_TRUE(pressed) << "Set was never pressed";
+        const std::vector<std::string> sent = sim.Commands();
+        EXPECT_EQ(std::count_if(sent.begin(), sent.end(), IsSetFrame), 0) << "Set talked inside the command";
+        EXPECT_EQ(f.Doc().IsDownloadViewActive(), !lost);
+        EXPECT_EQ(f.prompter.Pending(), 0u) << f.prompter.LastText();
+        if (!lost) {
+            EXPECT_TRUE(f.prompter.Boxes().empty()) << f.prompter.LastText();
+            shelltest::ClickToolbarButton(f.Frame(), cmd::SetupView);
+            ASSERT_TRUE(f.Doc().IsSetupViewActive());
+        }
+    }
+}
+
+// Set pressed a moment before Download View is clicked: a press from the
+// button's timer comes 100 ms later, inside the command, and goes nowhere
+// there; a queued one runs before the click, or inside the command and is
+// kept out the same way.
+TEST_P(LatePressTest, SetJustBeforeDownloadViewStaysOutOfIt)
+{
+    j57.files.push_back({shelltest::StoredFileInfo("MEAS1", "RTA"), "data"});
+    StartOnSystem();
+    ShowTheClock();
+    const comm::ScopedTimeScale real(1.0, shelltest::kSimAnswerScale);
+    for (int before = 0; before <= 60; before += 20) {
+        SCOPED_TRACE("Set pressed " + std::to_string(before) + " ms before the click");
+        if (Sheet().currentWidget() != Sheet().GetPage(Id::SysTime))
+            ShowTheClock();
+        sim.ClearTranscript();
+        PressLater(SetButton(), GetParam());
+        if (before > 0)
+            QTest::qWait(before);
+        const size_t commandFrom = sim.Commands().size();
+        shelltest::ClickToolbarButton(f.Frame(), cmd::DownloadView);
+        const std::vector<std::string> sent = sim.Commands();
+        ASSERT_GE(sent.size(), commandFrom);
+        EXPECT_EQ(std::count_if(sent.begin() + static_cast<long>(commandFrom), sent.end(), IsSetFrame), 0)
+            << "Set talked inside the command";
+        EXPECT_TRUE(f.Doc().IsDownloadViewActive());
+        EXPECT_TRUE(f.prompter.Boxes().empty()) << f.prompter.LastText();
+        shelltest::ClickToolbarButton(f.Frame(), cmd::SetupView);
+        ASSERT_TRUE(f.Doc().IsSetupViewActive());
+        QTest::qWait(150);  // a press that came too late for the command is over
+    }
+}
+
+// The clock's question, whose first replies fail their check: the exchange
+// asks again after pauses that run the event loop. Set, or the toolbar's
+// Download View, pressed in the first of them talks after the exchange or
+// not at all.
+TEST_P(LatePressTest, APressInsideTheClocksExchangeWaitsItsTurnOrGoes)
+{
+    StartOnSystem();
+    ShowTheClock();
+    ExpectTheClockShown("Thu 05Jan2003 12:30:07", "2003 Jan 05 12:30:07");
+    const comm::ScopedTimeScale real(1.0, shelltest::kSimAnswerScale);
+    const struct {
+        const char* what;
+        std::function<QAbstractButton*()> button;
+        std::function<bool(const std::string&)> itsFrame;
+    } presses[] = {
+        {"Set", [this] { return SetButton(); }, IsSetFrame},
+        {"Download View", [this] { return ToolbarButton(cmd::DownloadView); },
+         [](const std::string& c) { return c == "R181"; }},
+    };
+    constexpr int kFailed = 3;
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.what);
+        if (!f.Doc().IsSetupViewActive())
+            shelltest::ClickToolbarButton(f.Frame(), cmd::SetupView);
+        if (Sheet().currentWidget() != Sheet().GetPage(Id::SysTime))
+            ShowTheClock();
+        WaitForATick();
+        QTest::qWait(100);  // that tick's exchange is over
+        for (int i = 1; i <= kFailed; ++i) {
+            sim.CorruptReplyTo("R2", i);
+            sim.DelayReplyTo("R2", i, 150);
+        }
+        sim.ClearTranscript();
+        pressed = false;
+        PressWhen(Asked("R2"), press.button);
+        // The exchange's last try, answered, and a moment after it.
+        QDeadlineTimer deadline(10000);
+        while (NthOf(sim.Commands(), "R2", kFailed + 1) < 0 && !deadline.hasExpired())
+            QTest::qWait(5);
+        QTest::qWait(300);
+        watch.stop();
+        EXPECT_TRUE(pressed) << press.what << " was never pressed";
+        const std::vector<std::string> sent = sim.Commands();
+        const int last = NthOf(sent, "R2", kFailed + 1);
+        ASSERT_GE(last, 0) << "the clock's exchange never ended";
+        for (int i = 0; i < last; ++i)
+            EXPECT_FALSE(press.itsFrame(sent[static_cast<size_t>(i)]))
+                << sent[static_cast<size_t>(i)] << " went out inside the clock's exchange";
+        EXPECT_TRUE(f.prompter.Boxes().empty()) << f.prompter.LastText();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, LatePressTest, ::testing::Values(LatePress::kAnimateClick, LatePress::kQueued),
+                         [](const auto& info) {
+                             return info.param == LatePress::kAnimateClick ? "AnimateClick" : "Queued";
+                         });
+
+// On a free line, Set pressed by mouse, Space or the button's own timer sets
+// the instrument's clock: date, time and weekday.
+class SetPressTest : public ClockShell, public ::testing::TestWithParam<shelltest::Press> {
+protected:
+    shelltest::ProgramPump pump;
+};
+
+TEST_P(SetPressTest, SetOnAFreeLineSetsTheClock)
+{
+    StartOnSystem();
+    ShowTheClock();
+    sim.ClearTranscript();
+    shelltest::PressButton(Sheet().GetPage(Id::SysTime)->findChild<QPushButton*>("set"), GetParam());
+    QDeadlineTimer deadline(5000);
+    while (!Sent("S8,") && !deadline.hasExpired())
+        QTest::qWait(5);
+    EXPECT_TRUE(Sent("S7,"));
+    EXPECT_TRUE(Sent("S6,"));
+    EXPECT_TRUE(Sent("S8,"));
+    EXPECT_TRUE(f.prompter.Boxes().empty()) << f.prompter.LastText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, SetPressTest,
+                         ::testing::Values(shelltest::Press::kMouse, shelltest::Press::kSpace,
+                                           shelltest::Press::kAnimateClick),
+                         [](const auto& info) { return shelltest::PressName(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(ClockReply, ClockConnectTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Lost" : "Answered"; });

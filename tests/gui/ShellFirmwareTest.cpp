@@ -3,56 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <unistd.h>
 
 #include "CSdiView.h"
-#include "FirmwareFile.h"
 #include "FirmwareUpdateDialog.h"
 #include "FirmwareUpdater.h"
-#include "J57Loader.h"
+#include "ShellFirmwareSupport.h"
 #include "ShellSetupSimSupport.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr size_t kBlock = 128, kBlocks = 4096;
-
 class ShellFirmwareTest : public ::testing::Test, protected shelltest::SimShell {
 protected:
-    ShellFirmwareTest()
-    {
-        loader.key = firmware::ProgramKey();
-        loader.Install(sim);
-        for (size_t i = 0; i < rom.size(); ++i)
-            rom[i] = static_cast<uint8_t>((i * 131) ^ (i >> 7));
-        // The name in other case than the program asks for: found all the same.
-        fs::create_directories(folder);
-        std::ofstream(folder / "j57-0571234.cvk") << "[UPGRADE]\nCMD=J57-0571-1.234          -END\n";
-        std::ofstream(folder / "CV8-1234.ROM", std::ios::binary)
-            .write(reinterpret_cast<const char*>(rom.data()), static_cast<std::streamsize>(rom.size()));
-    }
-    ~ShellFirmwareTest() override { fs::remove_all(folder); }
-
-    // Blocks 3712 to 3839 are never sent to the loader.
-    bool ImageArrived() const
-    {
-        for (size_t b = 0; b < kBlocks; ++b)
-            if ((b < 3712 || b > 3839) && !std::equal(rom.begin() + b * kBlock, rom.begin() + (b + 1) * kBlock,
-                                                       loader.image.begin() + b * kBlock))
-                return false;
-        return true;
-    }
-
     // Answers each modal dialog once as it comes up: Connect, then the
     // firmware dialog's Start with "Apply Firmware" as it was offered. What
     // stays open afterwards, or any other dialog, is closed.
@@ -76,33 +42,6 @@ protected:
         timer.start(10);
     }
 
-    // Upgrade Firmware in the File menu, the file picked with Browse, and
-    // Start pressed as given. The instrument holds no data: nothing is asked
-    // before.
-    void UpgradeFromTheMenu(shelltest::Press press = shelltest::Press::kMouse)
-    {
-        f.prompter.ExpectFile((folder / "j57-0571234.cvk").string());
-        QObject::connect(&timer, &QTimer::timeout, [this, press] {
-            auto* firmware = qobject_cast<FirmwareUpdateDialog*>(QApplication::activeModalWidget());
-            if (!firmware || !handled.insert(firmware).second)
-                return;
-            firmwareShown = true;
-            QTest::mouseClick(firmware->findChild<QPushButton*>("browseButton"), Qt::LeftButton);
-            shelltest::PressButton(firmware->findChild<QPushButton*>("startButton"), press);
-            // A press Qt delivers from the button's timer acts a moment later.
-            QDeadlineTimer deadline(30000);
-            while (!loader.rebooted && f.prompter.Boxes().empty() && !deadline.hasExpired())
-                QTest::qWait(10);
-            if (firmware->isVisible())
-                QTest::mouseClick(firmware->findChild<QPushButton*>("cancelButton"), Qt::LeftButton);
-        });
-        timer.start(10);
-        EXPECT_TRUE(shelltest::ClickMenuEntry(f.Frame(), "&File", "&Upgrade Firmware..."));
-        timer.stop();
-        EXPECT_TRUE(firmwareShown);
-        EXPECT_TRUE(loader.rebooted);
-    }
-
     QString SystemPageRevision()
     {
         f.Doc().GetSdiView()->SelectSetup(0);
@@ -110,10 +49,9 @@ protected:
         return revision ? revision->text() : QString("(no System page)");
     }
 
-    sim::J57Loader loader;
+    shelltest::FirmwareFolder firmware{sim};
+    sim::J57Loader& loader = firmware.loader;
     QTimer timer;
-    std::vector<uint8_t> rom = std::vector<uint8_t>(kBlocks * kBlock);
-    fs::path folder = fs::temp_directory_path() / ("shellfw" + std::to_string(::getpid()));
     std::set<QDialog*> handled;
     bool firmwareShown = false, applyOffered = false;
     std::string fileText;
@@ -126,17 +64,17 @@ TEST_F(ShellFirmwareTest, UpgradeFromTheCommandLineConnectsPurgesUpgradesAndEnds
     DriveDialogs();
     // Failure: the program ends without entering its message loop.
     f.prompter.Expect("The J57 now reports firmware revision", platform::IDOK);
-    EXPECT_FALSE(f.Start({"-upgrade", folder.string()}));
+    EXPECT_FALSE(f.Start({"-upgrade", firmware.folder.string()}));
 
     EXPECT_TRUE(f.Doc().IsConnected());
     EXPECT_EQ(f.prompter.Pending(), 0u);
     EXPECT_TRUE(Sent("M7,2"));
     EXPECT_TRUE(j57.files.empty());
     ASSERT_TRUE(firmwareShown);
-    EXPECT_EQ(fileText, (folder / "CV8-1234.ROM").string() + " (Version: 1.234)");
+    EXPECT_EQ(fileText, (firmware.folder / "CV8-1234.ROM").string() + " (Version: 1.234)");
     EXPECT_TRUE(applyOffered);
     EXPECT_EQ(loader.version, "1.234");
-    EXPECT_TRUE(ImageArrived());
+    EXPECT_TRUE(firmware.ImageArrived());
     EXPECT_TRUE(loader.rebooted);
 }
 
@@ -152,8 +90,8 @@ TEST_P(ShellFirmwarePressTest, StartPressedAnyWayUpgrades)
     f.Frame().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Frame()));
     f.prompter.Expect("The firmware upgrade is complete.", platform::IDOK);
-    UpgradeFromTheMenu(GetParam());
-    EXPECT_TRUE(ImageArrived());
+    firmware.UpgradeFromTheMenu(f, GetParam());
+    EXPECT_TRUE(firmware.ImageArrived());
     EXPECT_EQ(f.prompter.Pending(), 0u) << f.prompter.LastText();
     EXPECT_EQ(f.prompter.Boxes().size(), 1u) << f.prompter.LastText();
 }
@@ -179,7 +117,7 @@ TEST_P(ShellFirmwareViewTest, AfterTheUpgradeTheNewRevisionIsShownAndStoresUseIt
     shelltest::ClickToolbarButton(f.Frame(), GetParam());
     f.prompter.Expect("The firmware upgrade is complete.\nThe J57 now reports firmware revision 3.117.",
                       platform::IDOK);
-    UpgradeFromTheMenu();
+    firmware.UpgradeFromTheMenu(f);
     shelltest::ClickToolbarButton(f.Frame(), cmd::SetupView);
     ASSERT_TRUE(f.Doc().IsSetupViewActive());
     EXPECT_EQ(SystemPageRevision(), "3.117");
@@ -204,7 +142,7 @@ TEST_F(ShellFirmwareTest, WithoutTheNewRevisionStoresAreRefused)
     ASSERT_TRUE(f.Start());
     ASSERT_EQ(f.Doc().ConnectInstrument(1, 9600), 0);
     f.prompter.Expect("did not report its firmware revision", platform::IDOK);
-    UpgradeFromTheMenu();
+    firmware.UpgradeFromTheMenu(f);
 
     f.Doc().GetSdiView()->SelectSetup(0);
     f.Frame().UpdateCommandUI();

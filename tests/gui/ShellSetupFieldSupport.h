@@ -254,7 +254,7 @@ public:
             [this] { shelltest::ClickToolbarButton(f.Frame(), cmd::SaveSetupToJ57); },
             [&name](SetupNameDialog* dialog) {
                 dialog->NameEdit()->setText(QString::fromStdString(name));
-                dialog->accept();
+                QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
             });
         const sim::SimSetup* stored = setups.Find(name + "." + extension);
         return stored ? stored->block : std::string();

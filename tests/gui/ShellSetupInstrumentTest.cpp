@@ -71,7 +71,8 @@ protected:
         shelltest::DriveNextDialog<SetupNameDialog>([this, command] { f.Frame().OnCommand(command); },
                                                     [&name](SetupNameDialog* dialog) {
                                                         dialog->NameEdit()->setText(QString::fromStdString(name));
-                                                        dialog->accept();
+                                                        QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"),
+                                                                          Qt::LeftButton);
                                                     });
     }
 

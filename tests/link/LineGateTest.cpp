@@ -238,7 +238,9 @@ TEST_F(LineGateTest, TheLineIsFreeAfterAConversationAndToTheCommandsOwnWindows)
     }
     LineGate::Hold command(LineGate::Kind::kCommand);
     OnFirstPump([this] {
-        platform::UserDispatch click;
+        // The event dispatch gives a press in the command's own window to
+        // the line's holder.
+        platform::ActingFor click(platform::LineHolder());
         return link_.Sync();
     });
     sim_.ClearTranscript();

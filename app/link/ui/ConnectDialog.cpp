@@ -14,6 +14,7 @@
 #include "QtPlatform.h"
 #include "Clock.h"
 #include "GFTiming.h"
+#include "LineGate.h"
 #include "PortResolver.h"
 #include "Profile.h"
 #include "SerialPort.h"
@@ -198,6 +199,10 @@ void ConnectDialog::OnBaudChanged(int index)
 
 void ConnectDialog::OnOK()
 {
+    // Connect starts nothing while another conversation waits on the line
+    // (a press delivered late, or an assistive technology's).
+    if (!LineGate::MayTalk())
+        return;
     platform::WaitCursor cursor;
     const int port = std::clamp(portIndex_, 0, 8) + 1;
     const int baud = BaudForIndex(baudIndex_);

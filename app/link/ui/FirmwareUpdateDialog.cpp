@@ -15,6 +15,7 @@
 #include "QtPlatform.h"
 #include "FirmwareFile.h"
 #include "Files.h"
+#include "LineGate.h"
 #include "Prompter.h"
 #include "SlmLink.h"
 
@@ -221,7 +222,9 @@ void FirmwareUpdateDialog::OnBrowse()
 
 void FirmwareUpdateDialog::OnStart()
 {
-    if (!link_)
+    // Start is not pressed again while its own transfer runs, nor while any
+    // other conversation waits on the line.
+    if (!link_ || running_ || !LineGate::MayTalk())
         return;
     if (!apply_->isChecked()) {
         platform::AppPrompter().Message("Select \"Apply Firmware\" to start.", platform::Icon::Information);

@@ -1,24 +1,72 @@
 #include "QtApplication.h"
 
 #include <QEvent>
+#include <QWidget>
 
 #include "Dispatch.h"
 
 namespace platform {
 
+namespace {
+
+// The command that held the line innermost when a window was shown.
+constexpr char kShownUnder[] = "tessavoShownUnderCommand";
+
+bool IsPopup(const QWidget* window)
+{
+    return window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip;
+}
+
+// The window a widget belongs to: a popup (a menu, a list box's drop-down)
+// belongs to the window of the widget that opened it.
+const QWidget* OwningWindow(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    while (IsPopup(window) && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+
+// What the event loop delivers, as against what running code sends.
+bool FromEventLoop(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Timer:
+    case QEvent::MetaCall:
+    case QEvent::SockAct:
+    case QEvent::SockClose:
+        return true;
+    default:
+        return event->spontaneous() || event->type() >= QEvent::User;
+    }
+}
+
+int CallerFor(const QObject* receiver)
+{
+    const int command = LineCommand();
+    if (command != 0) {
+        const QObject* object = receiver;
+        while (object && !object->isWidgetType())
+            object = object->parent();
+        if (object && OwningWindow(static_cast<const QWidget*>(object))->property(kShownUnder).toInt() == command)
+            return LineHolder();
+    }
+    return NewCaller();
+}
+
+}  // namespace
+
 QtApplication::QtApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool QtApplication::notify(QObject* receiver, QEvent* event)
 {
-    // The user's input is the user's wherever the event loop runs it: while
-    // a command waits, the main window drops it and the command's own
-    // windows take it on the command's behalf; while a lone exchange waits,
-    // it is not delivered at all (InputDeferred). Timers and queued calls
-    // are not counted here: Qt delivers the user's presses through them too
-    // (a mnemonic, an assistive technology: QAbstractButton::animateClick),
-    // so only the program's own timers say they are background.
-    if (event->spontaneous() && event->isInputEvent()) {
-        UserDispatch dispatch;
+    if (event->type() == QEvent::Show && receiver->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(receiver);
+        if (widget->isWindow() && !IsPopup(widget))
+            widget->setProperty(kShownUnder, LineCommand());
+    }
+    if (LineHeld() && FromEventLoop(event)) {
+        ActingFor acting(CallerFor(receiver));
         return QApplication::notify(receiver, event);
     }
     return QApplication::notify(receiver, event);
