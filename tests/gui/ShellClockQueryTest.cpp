@@ -272,7 +272,7 @@ bool IsSetFrame(const std::string& command)
 // pauses: a press on the main window that comes while another conversation
 // holds the line starts nothing on it, and changes nothing of what that
 // conversation reports.
-class LatePressTest : public ClockShell, public ::testing::TestWithParam<LatePress> {
+class LateShell : public ClockShell {
 protected:
     QPushButton* SetButton() { return Sheet().GetPage(Id::SysTime)->findChild<QPushButton*>("set"); }
     QAbstractButton* ToolbarButton(int id)
@@ -283,16 +283,16 @@ protected:
                 return button;
         return nullptr;
     }
-    // While the program waits, once `when` holds, the button is pressed in
-    // the test's way.
-    void PressWhen(std::function<bool()> when, std::function<QAbstractButton*()> button)
+    // While the program waits, once `when` holds, act.
+    void ActWhen(std::function<bool()> when, std::function<void()> act)
     {
-        QObject::connect(&watch, &QTimer::timeout, [this, when, button] {
+        watch.disconnect();
+        QObject::connect(&watch, &QTimer::timeout, [this, when, act] {
             if (!when())
                 return;
             watch.stop();
             pressed = true;
-            PressLater(button(), GetParam());
+            act();
         });
         watch.start(1);
     }
@@ -313,6 +313,18 @@ protected:
     QTimer watch;
     bool pressed = false;
 };
+
+class LatePressTest : public LateShell, public ::testing::TestWithParam<LatePress> {
+protected:
+    // While the program waits, once `when` holds, the button is pressed in
+    // the test's way.
+    void PressWhen(std::function<bool()> when, std::function<QAbstractButton*()> button)
+    {
+        ActWhen(std::move(when), [this, button] { PressLater(button(), GetParam()); });
+    }
+};
+
+class LateRowTest : public LateShell, public ::testing::Test {};
 
 // Set pressed while Upgrade Firmware sends its image to the loader: the
 // image arrives whole, the upgrade completes, and nothing of Set's joins the
@@ -456,6 +468,33 @@ TEST_P(LatePressTest, APressInsideTheClocksExchangeWaitsItsTurnOrGoes)
                 << sent[static_cast<size_t>(i)] << " went out inside the clock's exchange";
         EXPECT_TRUE(f.prompter.Boxes().empty()) << f.prompter.LastText();
     }
+}
+
+// The System setup's row selected by a queued call (as an assistive
+// technology selects it) while Download View waits in its count's pause:
+// the System page's questions (the active setup, its type) stay off the
+// line inside the command, and the view opens.
+TEST_F(LateRowTest, TheSystemRowSelectedInsideDownloadViewAsksNothingInsideIt)
+{
+    j57.files.push_back({shelltest::StoredFileInfo("MEAS1", "RTA"), "data"});
+    StartOnSystem();
+    SetupRec* file = Add(fieldtest::Fft());
+    f.Doc().RebuildSetupView();
+    ClickRow(RowOf(file));
+    ASSERT_NE(Sheet().GetCurrentType(), SetupType::kSystem);
+    const comm::ScopedTimeScale real(1.0, shelltest::kSimAnswerScale);
+    sim.ClearTranscript();
+    ActWhen(Asked("R181"), [this] {
+        QMetaObject::invokeMethod(
+            &List(), [this] { List().setCurrentItem(List().topLevelItem(SystemRow())); }, Qt::QueuedConnection);
+    });
+    shelltest::ClickToolbarButton(f.Frame(), cmd::DownloadView);
+    EXPECT_TRUE(pressed) << "the row was never selected";
+    EXPECT_TRUE(f.Doc().IsDownloadViewActive());
+    const std::vector<std::string> sent = sim.Commands();
+    for (const char* question : {"Q204", "R180"})
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), question), 0) << question << " went out inside the command";
+    EXPECT_TRUE(f.prompter.Boxes().empty()) << f.prompter.LastText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, LatePressTest, ::testing::Values(LatePress::kAnimateClick, LatePress::kQueued),
