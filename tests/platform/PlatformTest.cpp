@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Clock.h"
+#include "Dispatch.h"
 #include "Files.h"
 #include "LongNames.h"
 #include "OwnTime.h"
@@ -113,6 +114,45 @@ TEST(Clock, WaitCursorRestoresOnceOnly)
     }
     WaitCursor::SetHook({});
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+// The line's holds as the event dispatch reads them: one caller holds them
+// all; each command is numbered anew, and an exchange inside a command
+// belongs to it, so a window shown under one command is no window of the
+// next.
+TEST(Dispatch, LineHoldsNameTheirCallerAndTheirInnermostCommand)
+{
+    EXPECT_FALSE(platform::LineHeld());
+    EXPECT_EQ(platform::LineCommand(), 0);
+    const int holder = platform::NewCaller();
+    platform::ActingFor acting(holder);
+    platform::PushLineHold(false);  // a lone exchange
+    EXPECT_TRUE(platform::LineHeld());
+    EXPECT_EQ(platform::LineHolder(), holder);
+    EXPECT_EQ(platform::LineCommand(), 0);
+    platform::PopLineHold();
+
+    platform::PushLineHold(true);
+    const int outer = platform::LineCommand();
+    EXPECT_NE(outer, 0);
+    platform::PushLineHold(false);  // an exchange of that command
+    EXPECT_EQ(platform::LineCommand(), outer);
+    platform::PushLineHold(true);  // a command inside it (a dialog's store)
+    const int inner = platform::LineCommand();
+    EXPECT_NE(inner, outer);
+    EXPECT_NE(inner, 0);
+    platform::PopLineHold();
+    EXPECT_EQ(platform::LineCommand(), outer);
+    platform::PopLineHold();
+    platform::PopLineHold();
+    EXPECT_FALSE(platform::LineHeld());
+    EXPECT_EQ(platform::LineCommand(), 0);
+
+    {
+        platform::BackgroundDispatch timer;
+        EXPECT_NE(platform::CurrentCaller(), holder);
+    }
+    EXPECT_EQ(platform::CurrentCaller(), holder);
 }
 
 TEST(PortResolver, MapsComPortsToDevices)
