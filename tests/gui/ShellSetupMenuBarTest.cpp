@@ -37,19 +37,42 @@ void ClickAt(Shell& s, const QWidget* widget, QPoint at)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, at));
 }
 
-void ClickFileTitle(Shell& s)
+// A menu of the bar opened by a click on its title.
+void ClickMenuTitle(Shell& s, const char* title)
 {
     QMenuBar* bar = s.f.Frame().menuBar();
-    QMenu* file = s.f.Frame().GetMenu("&File");
-    ASSERT_NE(file, nullptr);
-    ClickAt(s, bar, bar->actionGeometry(file->menuAction()).center());
-    ASSERT_TRUE(file->isVisible()) << "the File menu did not open";
+    QMenu* menu = s.f.Frame().GetMenu(title);
+    ASSERT_NE(menu, nullptr) << title;
+    ClickAt(s, bar, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(menu->isVisible()) << title << " did not open";
 }
 
-void ExpectFileMenuOpen(Shell& s)
+void ExpectMenuOpen(Shell& s, const char* title)
 {
-    QMenu* file = s.f.Frame().GetMenu("&File");
-    ASSERT_TRUE(file && file->isVisible()) << "the File menu did not open";
+    QMenu* menu = s.f.Frame().GetMenu(title);
+    ASSERT_TRUE(menu && menu->isVisible()) << title << " did not open";
+}
+
+// The menu's entry whose text begins with entry, chosen with the mouse.
+void ChooseFromMenu(Shell& s, const char* title, const char* entry)
+{
+    ASSERT_NO_FATAL_FAILURE(ClickMenuTitle(s, title));
+    QMenu* menu = s.f.Frame().GetMenu(title);
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith(entry)) {
+            ASSERT_TRUE(action->isEnabled()) << entry;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+    FAIL() << "no entry " << entry;
+}
+
+// The menu opened with Alt and its key, then the entry's key.
+void ChooseByKeys(Shell& s, Qt::Key menuKey, const char* title, Qt::Key entryKey)
+{
+    Key(s, menuKey, Qt::AltModifier);
+    ASSERT_NO_FATAL_FAILURE(ExpectMenuOpen(s, title));
+    Key(s, entryKey);
 }
 
 // A way the menu bar takes the focus from the field the user is in.
@@ -62,13 +85,13 @@ const BarWay kBarWays[] = {
     {"Alt+F, Escape",
      [](Shell& s) {
          Key(s, Qt::Key_F, Qt::AltModifier);
-         ASSERT_NO_FATAL_FAILURE(ExpectFileMenuOpen(s));
+         ASSERT_NO_FATAL_FAILURE(ExpectMenuOpen(s, "&File"));
          Key(s, Qt::Key_Escape);
      }},
     {"Alt alone", [](Shell& s) { Key(s, Qt::Key_Alt); }},
     {"File clicked, Escape",
      [](Shell& s) {
-         ASSERT_NO_FATAL_FAILURE(ClickFileTitle(s));
+         ASSERT_NO_FATAL_FAILURE(ClickMenuTitle(s, "&File"));
          Key(s, Qt::Key_Escape);
      }},
 };
@@ -299,24 +322,8 @@ TEST(ShellSetupMenuBarTest, AMenuEntryThatSavesTakesTheFieldAsLeavingGivesIt)
         const char* what;
         std::function<void(Shell&)> choose;
     } entries[] = {
-        {"clicked",
-         [](Shell& s) {
-             ASSERT_NO_FATAL_FAILURE(ClickFileTitle(s));
-             QMenu* file = s.f.Frame().GetMenu("&File");
-             for (QAction* action : file->actions())
-                 if (action->text().startsWith("&Save Setup to File")) {
-                     ASSERT_TRUE(action->isEnabled());
-                     QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(action).center());
-                     return;
-                 }
-             FAIL() << "no Save Setup to File entry";
-         }},
-        {"Alt+F, S",
-         [](Shell& s) {
-             Key(s, Qt::Key_F, Qt::AltModifier);
-             ASSERT_NO_FATAL_FAILURE(ExpectFileMenuOpen(s));
-             Key(s, Qt::Key_S);
-         }},
+        {"clicked", [](Shell& s) { ChooseFromMenu(s, "&File", "&Save Setup to File"); }},
+        {"Alt+F, S", [](Shell& s) { ChooseByKeys(s, Qt::Key_F, "&File", Qt::Key_S); }},
     };
     for (const auto& entry : entries) {
         SCOPED_TRACE(entry.what);
