@@ -57,6 +57,14 @@ constexpr int kTextMargin = 2;
 // whatever else watches it for leaving run as though the user had left it
 // directly. Another window taking the focus from the bar meanwhile changes
 // nothing: the bar has it again when the window comes back.
+//
+// A toolbar button, an accelerator or a menu entry chosen from the
+// keyboard can take the field off the screen while the bar keeps the
+// focus: its view switched, its page or its sheet taken off, its setup
+// closed. The bar gives the field the focus back as it goes, as it does
+// for an entry chosen with the mouse, and Qt leaves it as it leaves any
+// field with the focus in it that goes: at that moment, once, in the view
+// it belongs to.
 class MenuBarPassOn : public QObject {
 public:
     static void Watch()
@@ -77,16 +85,49 @@ private:
         if (qobject_cast<QMenuBar*>(to)) {
             // From no widget, the window came back to the bar.
             if (from)
-                field_ = qobject_cast<QLineEdit*>(from);
+                Remember(qobject_cast<QLineEdit*>(from));
             return;
         }
         if (!field_ || !to || to->window() != field_->window())
             return;
-        QPointer<QLineEdit> field = std::exchange(field_, nullptr);
+        QPointer<QLineEdit> field = field_;
+        Forget();
         if (to == field)
             return;
         QFocusEvent left(QEvent::FocusOut, Qt::OtherFocusReason);
         QCoreApplication::sendEvent(field, &left);
+    }
+
+    // Whatever takes the field off the screen hides it: its view, page or
+    // sheet hidden, its tab taken off, a widget it lies in given another
+    // parent. The field gets a Hide of its own before Qt moves on the focus
+    // of what was hidden, and so has the focus to be moved on from. A
+    // window minimised hides its widgets as the window system tells, which
+    // is no leaving; a window closed moves no focus within it. A field
+    // deleted unseen goes unheard, as it does with the focus in it.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == field_ && event->type() == QEvent::Hide && !event->spontaneous()) {
+            QPointer<QLineEdit> field = field_;
+            Forget();
+            field->setFocus(Qt::MenuBarFocusReason);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    void Remember(QLineEdit* field)
+    {
+        Forget();
+        field_ = field;
+        if (field_)
+            field_->installEventFilter(this);
+    }
+
+    void Forget()
+    {
+        if (field_)
+            field_->removeEventFilter(this);
+        field_ = nullptr;
     }
 
     QPointer<QLineEdit> field_;

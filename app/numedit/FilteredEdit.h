@@ -80,6 +80,10 @@ public:
     // when the menu closes, the bar gives the focus back or the window comes
     // back. When the bar passes the focus on to another widget of the window
     // instead, the field is left then: it is sent a focus-out of its own.
+    // When the field goes off the screen while the bar holds the focus (its
+    // view switched, its page or its setup taken off by a toolbar button or
+    // a menu entry chosen from the keyboard), the bar gives it the focus
+    // back as it goes, and it is left as any field with the focus in it.
     static bool IsLeaving(const QFocusEvent& event);
 
     // Tests replace the beep of a refused keystroke.
