@@ -60,7 +60,10 @@ QtApplication::QtApplication(int& argc, char** argv) : QApplication(argc, argv) 
 
 bool QtApplication::notify(QObject* receiver, QEvent* event)
 {
-    if (event->type() == QEvent::Show && receiver->isWidgetType()) {
+    // A window the program shows is the innermost command's, or nobody's;
+    // the window system showing it again (restored from an icon) changes
+    // nothing of that.
+    if (event->type() == QEvent::Show && !event->spontaneous() && receiver->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(receiver);
         if (widget->isWindow() && !IsPopup(widget))
             widget->setProperty(kShownUnder, LineCommand());
