@@ -169,6 +169,10 @@ CommandContext CSdiDoc::MakeCommandContext(int id) const
 
 void CSdiDoc::AskInstrumentActiveSetup()
 {
+    // A caller kept off the line leaves the answer as it is: the
+    // conversation that holds the line may read it.
+    if (!LineGate::MayTalk())
+        return;
     activeAnswer_ = {};
     if (!link_ || link_->GetLastResult() != 0 || !IsSetupViewActive() || !sdiView_)
         return;
@@ -177,8 +181,6 @@ void CSdiDoc::AskInstrumentActiveSetup()
     if (!record || record->GetOrigin() != SetupOrigin::kInstrument || record->IsSystemSetup())
         return;
     CMainFrame::BusyCommand busy(frame_);
-    if (!busy)
-        return;
     const std::string name = GetActiveSetupName();
     if (!link_ || link_->GetLastResult() != 0)
         return;

@@ -16,7 +16,6 @@
 #include <QPointer>
 #include <QAbstractButton>
 #include <QPushButton>
-#include <QToolBar>
 #include <QTest>
 #include <QTimer>
 
@@ -72,6 +71,7 @@ protected:
         ClickTab(Sheet().GetPage(Id::SysTime));
         ASSERT_EQ(Sheet().currentWidget(), Sheet().GetPage(Id::SysTime));
     }
+    QPushButton* SetButton() { return Sheet().GetPage(Id::SysTime)->findChild<QPushButton*>("set"); }
     QString Shown()
     {
         SetupPage* page = Sheet().GetPage(Id::SysTime);
@@ -274,15 +274,6 @@ bool IsSetFrame(const std::string& command)
 // conversation reports.
 class LateShell : public ClockShell {
 protected:
-    QPushButton* SetButton() { return Sheet().GetPage(Id::SysTime)->findChild<QPushButton*>("set"); }
-    QAbstractButton* ToolbarButton(int id)
-    {
-        auto* toolBar = f.Frame().findChild<QToolBar*>("toolBar");
-        for (QAction* action : f.Frame().ActionsOf(id))
-            if (auto* button = qobject_cast<QAbstractButton*>(toolBar->widgetForAction(action)))
-                return button;
-        return nullptr;
-    }
     // While the program waits, once `when` holds, act.
     void ActWhen(std::function<bool()> when, std::function<void()> act)
     {
@@ -434,7 +425,7 @@ TEST_P(LatePressTest, APressInsideTheClocksExchangeWaitsItsTurnOrGoes)
         std::function<bool(const std::string&)> itsFrame;
     } presses[] = {
         {"Set", [this] { return SetButton(); }, IsSetFrame},
-        {"Download View", [this] { return ToolbarButton(cmd::DownloadView); },
+        {"Download View", [this] { return shelltest::ToolbarButton(f.Frame(), cmd::DownloadView); },
          [](const std::string& c) { return c == "R181"; }},
     };
     constexpr int kFailed = 3;
@@ -514,7 +505,7 @@ TEST_P(SetPressTest, SetOnAFreeLineSetsTheClock)
     StartOnSystem();
     ShowTheClock();
     sim.ClearTranscript();
-    shelltest::PressButton(Sheet().GetPage(Id::SysTime)->findChild<QPushButton*>("set"), GetParam());
+    shelltest::PressButton(SetButton(), GetParam());
     QDeadlineTimer deadline(5000);
     while (!Sent("S8,") && !deadline.hasExpired())
         QTest::qWait(5);

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QAbstractButton>
 #include <QToolBar>
 #include <QTimer>
 
@@ -240,15 +241,22 @@ inline void PressButton(QPushButton* button, Press press)
     }
 }
 
-inline void ClickToolbarButton(CMainFrame& frame, int id)
+// The toolbar button of a command, or null.
+inline QAbstractButton* ToolbarButton(CMainFrame& frame, int id)
 {
     auto* toolBar = frame.findChild<QToolBar*>("toolBar");
     for (QAction* action : frame.ActionsOf(id))
-        if (QWidget* button = toolBar ? toolBar->widgetForAction(action) : nullptr) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    ADD_FAILURE() << "no toolbar button for command " << id;
+        if (auto* button = qobject_cast<QAbstractButton*>(toolBar ? toolBar->widgetForAction(action) : nullptr))
+            return button;
+    return nullptr;
+}
+
+inline void ClickToolbarButton(CMainFrame& frame, int id)
+{
+    if (QAbstractButton* button = ToolbarButton(frame, id))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        ADD_FAILURE() << "no toolbar button for command " << id;
 }
 
 // New Setup on the toolbar, the mode's radio button and OK: the user makes
